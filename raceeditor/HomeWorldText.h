@@ -1,0 +1,8 @@
+#pragma once
+// The one line that describes a race's home world, e.g. "Home World: Low G Rich".
+
+#include <string>
+
+#include "RaceSettings.h"
+
+std::string HomeWorldText(const savedgame::TRaceSettings& Settings);

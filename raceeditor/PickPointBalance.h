@@ -1,0 +1,9 @@
+#pragma once
+// The pick points left of a race's budget of 10: weakening picks give points
+// back, strengthening picks and rich home worlds cost them.
+
+#include <cstdint>
+
+#include "RaceSettings.h"
+
+std::int16_t PickPointBalance(const savedgame::TRaceSettings& Settings);

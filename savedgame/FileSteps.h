@@ -1,0 +1,11 @@
+#pragma once
+// For the library's own load and save sequences: run one step and return its
+// status at once when it failed, so that no later step runs after a failure.
+
+#include "FileStatus.h"
+
+#define RETURN_IF_FAILED(Step)                 \
+  do {                                         \
+    const ::savedgame::TFileStatus StepStatus = (Step); \
+    if (!StepStatus.Ok()) return StepStatus;   \
+  } while (false)

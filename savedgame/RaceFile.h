@@ -1,0 +1,28 @@
+#pragma once
+// Loading and saving the race of a saved game, in place.
+
+#include <cstdint>
+#include <string>
+
+#include "FileStatus.h"
+#include "RaceSettings.h"
+
+namespace savedgame {
+
+struct TLoadedRace {
+  TFileStatus Status;
+  std::string RaceName;    // UTF-8
+  TRaceSettings Settings;  // the defaults unless Status is Ok
+};
+
+// Reads the race name and the race record. A file too short to hold every
+// byte that a race save would touch is refused.
+TLoadedRace LoadRace(const std::string& FileName);
+
+// Writes the race record; when Balance is negative the game also expects the
+// two marker bytes, written before and after it. Nothing is written to a file
+// too short to be a saved game, and success means the bytes are on the disk.
+TFileStatus SaveRace(const std::string& FileName, const TRaceSettings& Settings,
+                     std::int16_t Balance);
+
+}  // namespace savedgame

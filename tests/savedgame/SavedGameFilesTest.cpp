@@ -1,0 +1,244 @@
+// Loads and saves on real files: exactly the right bytes move, and a file
+// that is not a saved game is refused and left as it was.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <climits>
+#include <filesystem>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "FieldMap.h"
+#include "GameFiles.h"
+#include "RaceFile.h"
+#include "RaceRecordCodec.h"
+#include "Treasury.h"
+
+using namespace savedgame;
+using testsupport::GameFileLength;
+using testsupport::ReadWholeFile;
+using testsupport::TBytes;
+using testsupport::TGameImage;
+using testsupport::TTempDir;
+
+namespace {
+
+TBytes ToBytes(const TRaceRecordBytes& Record) { return TBytes(Record.begin(), Record.end()); }
+
+}  // namespace
+
+TEST(RaceFile, LoadReadsTheNameAndTheRecord) {
+  TTempDir Dir;
+  const std::string Path = Dir.File("GAME1.GAM");
+  TRaceRecordBytes Record{};
+  Record[0] = 4;    // Democracy
+  Record[7] = 40;   // ship attack: any other value is +50
+  Record[10] = 1;   // low gravity
+  Record[15] = 7;   // rich
+  Record[18] = 1;   // lithovore
+  TGameImage(GameFileLength)
+      .Set(RaceNameField.Offset, {'K', 'l', 'a', 'c', 'k', 'o', 'n', 0, 'x', 'y', 'z', 'w'})
+      .Set(RaceRecord.Offset, ToBytes(Record))
+      .WriteTo(Path);
+
+  const TLoadedRace Loaded = LoadRace(Path);
+  ASSERT_TRUE(Loaded.Status.Ok()) << FullReason(Loaded.Status);
+  EXPECT_EQ(Loaded.RaceName, "Klackon");
+  EXPECT_EQ(Loaded.Settings, DecodeRaceRecord(Record));
+  EXPECT_EQ(Loaded.Settings.ShipAtt, 3);
+  EXPECT_TRUE(Loaded.Settings.Rich);
+}
+
+TEST(RaceFile, SaveWritesTheRecordAndMarkersOnlyForANegativeBalance) {
+  TRaceSettings Settings;
+  Settings.Govt = 6;
+  Settings.Telepath = true;
+  Settings.Charisma = 2;
+  const TBytes Encoded = ToBytes(EncodeRaceRecord(Settings));
+  for (std::int16_t Balance : {std::int16_t{-1}, std::int16_t{-29}, std::int16_t{0}, std::int16_t{10}}) {
+    SCOPED_TRACE(Balance);
+    TTempDir Dir;
+    const std::string Path = Dir.File("GAME.GAM");
+    // Markers that hold neither 3 nor 1 show whether a save touched them.
+    TGameImage Image(GameFileLength);
+    Image.Set(NegativeBalanceMarkerA.Offset, {0x55}).Set(NegativeBalanceMarkerB.Offset, {0x66});
+    Image.WriteTo(Path);
+
+    ASSERT_TRUE(SaveRace(Path, Settings, Balance).Ok());
+
+    TGameImage Expected = Image;
+    Expected.Set(RaceRecord.Offset, Encoded);
+    if (Balance < 0)
+      Expected.Set(NegativeBalanceMarkerA.Offset, {3}).Set(NegativeBalanceMarkerB.Offset, {1});
+    EXPECT_EQ(ReadWholeFile(Path), Expected.Bytes());
+  }
+}
+
+TEST(RaceFile, LoadThenSaveOfAnOddRecordWritesItsCanonicalForm) {
+  TTempDir Dir;
+  const std::string Path = Dir.File("ODD.GAM");
+  TRaceRecordBytes Odd{};
+  Odd[1] = 75;   // population growth: any other is +100 %, written as 100
+  Odd[2] = 1;    // food +2 is stored as 1
+  Odd[5] = 7;    // money: any other is +1.0, written as 2
+  Odd[17] = 1;   // cybernetic and lithovore both set: cybernetic wins
+  Odd[18] = 1;
+  TGameImage Image(GameFileLength);
+  Image.Set(RaceRecord.Offset, ToBytes(Odd)).WriteTo(Path);
+
+  const TLoadedRace Loaded = LoadRace(Path);
+  ASSERT_TRUE(Loaded.Status.Ok());
+  ASSERT_TRUE(SaveRace(Path, Loaded.Settings, 0).Ok());
+  TRaceRecordBytes Canonical{};
+  Canonical[1] = 100;
+  Canonical[2] = 1;
+  Canonical[5] = 2;
+  Canonical[17] = 1;
+  EXPECT_EQ(ReadWholeFile(Path), TGameImage(Image).Set(RaceRecord.Offset, ToBytes(Canonical)).Bytes());
+}
+
+TEST(Treasury, FourBytesLittleEndianSigned) {
+  const struct {
+    std::array<std::uint8_t, 4> Bytes;
+    std::int32_t Amount;
+  } Cases[] = {
+      {{232, 3, 0, 0}, 1000},
+      {{251, 255, 255, 255}, -5},
+      {{255, 255, 255, 255}, -1},
+      {{0, 0, 0, 128}, INT32_MIN},
+      {{255, 255, 255, 127}, INT32_MAX},
+      {{0, 0, 0, 0}, 0},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Amount);
+    TTempDir Dir;
+    const std::string Path = Dir.File("T.GAM");
+    TGameImage Image(testsupport::GameFileLength);
+    Image.Set(TreasuryField.Offset, TBytes(Case.Bytes.begin(), Case.Bytes.end())).WriteTo(Path);
+
+    const TLoadedTreasury Loaded = LoadTreasury(Path);
+    ASSERT_TRUE(Loaded.Status.Ok());
+    EXPECT_EQ(Loaded.Amount, Case.Amount);
+
+    // Save another amount, then this one back: only the four bytes ever change.
+    ASSERT_TRUE(SaveTreasury(Path, 12345).Ok());
+    EXPECT_EQ(ReadWholeFile(Path), TGameImage(Image).Set(TreasuryField.Offset, {0x39, 0x30, 0, 0}).Bytes());
+    ASSERT_TRUE(SaveTreasury(Path, Case.Amount).Ok());
+    EXPECT_EQ(ReadWholeFile(Path), Image.Bytes());
+  }
+}
+
+TEST(Treasury, AFileJustLongEnoughForTheTreasuryIsAccepted) {
+  TTempDir Dir;
+  const std::string Path = Dir.File("SHORT.GAM");
+  TGameImage Image(TreasuryFileMinimumLength);
+  Image.WriteTo(Path);
+  EXPECT_TRUE(LoadTreasury(Path).Status.Ok());
+  ASSERT_TRUE(SaveTreasury(Path, -1).Ok());
+  EXPECT_EQ(ReadWholeFile(Path), TGameImage(Image).Set(TreasuryField.Offset, {255, 255, 255, 255}).Bytes());
+}
+
+namespace {
+
+// One of the four transfers, and the shortest file it accepts.
+struct TTransfer {
+  const char* Name;
+  std::uint32_t MinimumLength;
+  bool Writes;
+  std::function<TFileStatus(const std::string&)> Run;
+};
+
+const TTransfer Transfers[] = {
+    {"race load", RaceFileMinimumLength, false, [](const std::string& P) { return LoadRace(P).Status; }},
+    {"race save", RaceFileMinimumLength, true,
+     [](const std::string& P) { return SaveRace(P, TRaceSettings{}, -5); }},
+    {"treasury load", TreasuryFileMinimumLength, false,
+     [](const std::string& P) { return LoadTreasury(P).Status; }},
+    {"treasury save", TreasuryFileMinimumLength, true, [](const std::string& P) { return SaveTreasury(P, 7); }},
+};
+
+// Fails the test when a refused transfer takes more than a few seconds (a FIFO
+// that blocks the open would otherwise hang until the test runner's time-out).
+class TWatchdog {
+ public:
+  TWatchdog() { ::alarm(10); }
+  ~TWatchdog() { ::alarm(0); }
+};
+
+}  // namespace
+
+TEST(SavedGameFiles, RefusesWhatIsNotASavedGameAndLeavesItAsItWas) {
+  for (const TTransfer& Transfer : Transfers) {
+    SCOPED_TRACE(Transfer.Name);
+    TTempDir Dir;
+
+    EXPECT_EQ(Transfer.Run(Dir.File("MISSING.GAM")), (TFileStatus{TFileFailure::CannotOpen, ENOENT}));
+    EXPECT_FALSE(std::filesystem::exists(Dir.File("MISSING.GAM")));
+    EXPECT_EQ(Transfer.Run(""), (TFileStatus{TFileFailure::CannotOpen, ENOENT}));
+
+    const std::string Folder = Dir.File("FOLDER.GAM");
+    std::filesystem::create_directory(Folder);
+    EXPECT_EQ(Transfer.Run(Folder).Failure, TFileFailure::NotRegularFile);
+    EXPECT_TRUE(std::filesystem::is_directory(Folder));
+
+    const std::string Fifo = Dir.File("PIPE.GAM");
+    ASSERT_EQ(::mkfifo(Fifo.c_str(), 0644), 0);
+    {
+      TWatchdog Watchdog;
+      EXPECT_EQ(Transfer.Run(Fifo).Failure, TFileFailure::NotRegularFile);
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(Fifo));
+
+    const std::string Device = Dir.File("DEVICE.GAM");
+    std::filesystem::create_symlink("/dev/zero", Device);
+    EXPECT_EQ(Transfer.Run(Device).Failure, TFileFailure::NotRegularFile);
+
+    const std::string Short = Dir.File("SHORT.GAM");
+    const TGameImage ShortImage(Transfer.MinimumLength - 1);
+    ShortImage.WriteTo(Short);
+    EXPECT_EQ(Transfer.Run(Short), (TFileStatus{TFileFailure::TooShort, 0}));
+    EXPECT_EQ(ReadWholeFile(Short), ShortImage.Bytes());
+
+    const std::string Empty = Dir.File("EMPTY.GAM");
+    TGameImage(0).WriteTo(Empty);
+    EXPECT_EQ(Transfer.Run(Empty).Failure, TFileFailure::TooShort);
+    EXPECT_EQ(std::filesystem::file_size(Empty), 0u);
+  }
+}
+
+TEST(SavedGameFiles, RaceTransfersRefuseAFileThatOnlyHoldsTheTreasury) {
+  TTempDir Dir;
+  const std::string Path = Dir.File("T.GAM");
+  const TGameImage Image(TreasuryFileMinimumLength + 1000);
+  Image.WriteTo(Path);
+  EXPECT_EQ(LoadRace(Path).Status.Failure, TFileFailure::TooShort);
+  EXPECT_EQ(SaveRace(Path, TRaceSettings{}, -1).Failure, TFileFailure::TooShort);
+  EXPECT_EQ(ReadWholeFile(Path), Image.Bytes());
+}
+
+TEST(SavedGameFiles, AReadOnlyFileCanBeLoadedButNotSaved) {
+  for (const TTransfer& Transfer : Transfers) {
+    SCOPED_TRACE(Transfer.Name);
+    TTempDir Dir;
+    testsupport::OpenToEveryone(Dir.Path());
+    const std::string Path = Dir.File("LOCKED.GAM");
+    const TGameImage Image(GameFileLength);
+    Image.WriteTo(Path);
+    ASSERT_EQ(::chmod(Path.c_str(), 0444), 0);
+
+    const bool AsExpected = testsupport::RunUnprivileged([&] {
+      const TFileStatus Status = Transfer.Run(Path);
+      if (Transfer.Writes) return Status == TFileStatus{TFileFailure::CannotOpen, EACCES};
+      return Status.Ok();
+    });
+    EXPECT_TRUE(AsExpected);
+    EXPECT_EQ(ReadWholeFile(Path), Image.Bytes());
+  }
+}
+
+TEST(FileStatus, ReasonsNameTheFailureAndTheSystemsWords) {
+  EXPECT_EQ(ShortReason({TFileFailure::TooShort, 0}), "Too short for a saved game");
+  EXPECT_EQ(FullReason({TFileFailure::TooShort, 0}), "Too short for a saved game");
+  EXPECT_EQ(FullReason({TFileFailure::CannotOpen, ENOENT}), "Cannot open the file: No such file or directory");
+}

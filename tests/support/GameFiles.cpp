@@ -1,0 +1,72 @@
+#include "GameFiles.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace testsupport {
+
+TTempDir::TTempDir() {
+  const char* Base = std::getenv("TMPDIR");
+  std::string Template = std::string(Base && *Base ? Base : "/tmp") + "/editors-test-XXXXXX";
+  if (::mkdtemp(Template.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  DirPath = Template;
+}
+
+TTempDir::~TTempDir() {
+  std::error_code Ignored;
+  std::filesystem::permissions(DirPath, std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::add, Ignored);
+  std::filesystem::remove_all(DirPath, Ignored);
+}
+
+TGameImage::TGameImage(std::size_t Length) : Data(Length) {
+  for (std::size_t I = 0; I < Length; ++I) Data[I] = static_cast<std::uint8_t>((I * 7 + 3) % 251);
+}
+
+TGameImage& TGameImage::Set(std::size_t Offset, std::initializer_list<std::uint8_t> Values) {
+  return Set(Offset, TBytes(Values));
+}
+
+TGameImage& TGameImage::Set(std::size_t Offset, const TBytes& Values) {
+  if (Offset + Values.size() > Data.size()) throw std::out_of_range("TGameImage::Set");
+  std::copy(Values.begin(), Values.end(), Data.begin() + static_cast<std::ptrdiff_t>(Offset));
+  return *this;
+}
+
+void TGameImage::WriteTo(const std::string& Path) const {
+  std::ofstream Out(Path, std::ios::binary | std::ios::trunc);
+  Out.write(reinterpret_cast<const char*>(Data.data()), static_cast<std::streamsize>(Data.size()));
+  if (!Out) throw std::runtime_error("cannot write " + Path);
+}
+
+TBytes ReadWholeFile(const std::string& Path) {
+  std::ifstream In(Path, std::ios::binary);
+  if (!In) throw std::runtime_error("cannot read " + Path);
+  return TBytes(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
+}
+
+bool RunUnprivileged(const std::function<bool()>& Body) {
+  if (::geteuid() != 0) return Body();
+  const pid_t Child = ::fork();
+  if (Child < 0) throw std::runtime_error("fork failed");
+  if (Child == 0) {
+    constexpr uid_t Nobody = 65534;
+    if (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0) ::_exit(2);
+    ::_exit(Body() ? 0 : 1);
+  }
+  int Status = 0;
+  if (::waitpid(Child, &Status, 0) != Child) throw std::runtime_error("waitpid failed");
+  if (!WIFEXITED(Status) || WEXITSTATUS(Status) == 2)
+    throw std::runtime_error("could not run as an unprivileged user");
+  return WEXITSTATUS(Status) == 0;
+}
+
+void OpenToEveryone(const std::string& Dir) { ::chmod(Dir.c_str(), 0755); }
+
+}  // namespace testsupport

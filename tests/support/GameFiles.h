@@ -1,0 +1,56 @@
+#pragma once
+// Test fixtures of our own: a temporary folder, saved-game images of any
+// length with chosen bytes at chosen offsets, and whole-file reads.
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+using TBytes = std::vector<std::uint8_t>;
+
+// A folder under $TMPDIR that is removed with everything in it.
+class TTempDir {
+ public:
+  TTempDir();
+  ~TTempDir();
+  TTempDir(const TTempDir&) = delete;
+  TTempDir& operator=(const TTempDir&) = delete;
+
+  const std::string& Path() const { return DirPath; }
+  std::string File(const std::string& Name) const { return DirPath + "/" + Name; }
+
+ private:
+  std::string DirPath;
+};
+
+// The bytes of a file: a pattern that differs from byte to byte, so that any
+// stray write shows, with chosen bytes laid over it.
+class TGameImage {
+ public:
+  explicit TGameImage(std::size_t Length);
+  TGameImage& Set(std::size_t Offset, std::initializer_list<std::uint8_t> Values);
+  TGameImage& Set(std::size_t Offset, const TBytes& Values);
+  const TBytes& Bytes() const { return Data; }
+  // Writes the image to Path, replacing what was there.
+  void WriteTo(const std::string& Path) const;
+
+ private:
+  TBytes Data;
+};
+
+// The length of a full saved game as far as the editors are concerned.
+inline constexpr std::size_t GameFileLength = 111340 + 500;
+
+TBytes ReadWholeFile(const std::string& Path);
+
+// Runs Body as an unprivileged user when the tests run as root, so that file
+// permissions are really enforced; returns Body's result. Body must not throw.
+bool RunUnprivileged(const std::function<bool()>& Body);
+// Lets the unprivileged user of RunUnprivileged into Dir.
+void OpenToEveryone(const std::string& Dir);
+
+}  // namespace testsupport
