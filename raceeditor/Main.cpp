@@ -1,0 +1,352 @@
+#include "Main.h"
+
+#include <QFile>
+#include <QMenu>
+#include <QRadioButton>
+
+#include "FileStatus.h"
+#include "HomeWorldText.h"
+#include "Look.h"
+#include "PickPointBalance.h"
+#include "RaceFile.h"
+
+using savedgame::TRaceSettings;
+using window::Arial;
+using window::SystemFont;
+using window::TEdge;
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+constexpr int CounterMinimum = -1;
+constexpr int CounterMaximum = 15;
+
+// "-1" for -1, otherwise the value's decimal digits.
+QString CounterText(int Value) { return QString::number(Value); }
+
+std::string PathForTheSystem(const QString& Path) { return QFile::encodeName(Path).toStdString(); }
+
+// A file failure in the status label: a few words there, the whole reason
+// and the path when the mouse rests on it.
+void ShowFileFailure(window::TLabel* Label, const QString& Prefix, const savedgame::TFileStatus& Status,
+                     const QString& Path) {
+  Label->SetText(Prefix + QString::fromStdString(savedgame::ShortReason(Status)));
+  Label->SetHint(Prefix + QString::fromStdString(savedgame::FullReason(Status)) + QLatin1Char('\n') + Path);
+}
+
+}  // namespace
+
+TForm1::TForm1() : window::TMainWindow(QSize(570, 374)), OpenDialog1(this, QStringLiteral("Saved Games|*.GAM")) {
+  SetCaption(QStringLiteral("TAVREK2 Race Editor 1.2"));
+  setFont(SystemFont(13));
+  CreateMenu();
+  CreateControls();
+  ArrangeTabOrder();
+  OnActivate = [this] { FormActivate(); };
+}
+
+void TForm1::CreateMenu() {
+  File1 = AddMenu(QStringLiteral("&File"));
+  Open1 = AddMenuItem(File1, QStringLiteral("&Open"), QKeySequence(Qt::Key_F3), [this] { Open1Click(); });
+  Save1 = AddMenuItem(File1, QStringLiteral("&Save"), QKeySequence(Qt::Key_F2), [this] { Save1Click(); });
+  N1 = AddMenuSeparator(File1);
+  Exit1 = AddMenuItem(File1, QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X), [this] { Exit1Click(); });
+}
+
+void TForm1::CreateControls() {
+  QWidget* Client = this->Client();
+  const QFont Text = Arial(12);
+  const auto Group = [&](QRect Bounds, const QString& Caption, const QStringList& Items) {
+    auto* RadioGroup = new window::TRadioGroup(Client, Bounds, Caption, Items);
+    RadioGroup->setFont(Text);
+    RadioGroup->OnClick = [this] { RadioGroupClick(); };
+    return RadioGroup;
+  };
+  const auto Check = [&](QWidget* Parent, QRect Bounds, const QString& Caption) {
+    auto* CheckBox = new window::TCheckBox(Parent, Bounds, Caption);
+    CheckBox->setFont(Text);
+    CheckBox->OnClick = [this] { RadioGroupClick(); };
+    return CheckBox;
+  };
+  const auto Label = [&](QWidget* Parent, QRect Bounds, const QString& Caption) {
+    auto* NewLabel = new window::TLabel(Parent, Bounds, Caption);
+    NewLabel->setFont(Text);
+    return NewLabel;
+  };
+
+  Panel1 = new window::TPanel(Client, {8, 4, 257, 41}, TEdge::Raised);
+  Panel1->setFont(Arial(12, true));
+  FilenameLabel = new window::TLabel(Panel1, {5, 5, 152, 14});
+  HomeWorldLabel = new window::TLabel(Panel1, {4, 17, 233, 14});
+  for (window::TLabel* StatusLabel : {FilenameLabel, HomeWorldLabel}) {
+    StatusLabel->setFont(Arial(11, true));
+    StatusLabel->SetColor(window::Purple);
+  }
+
+  Label2 = Label(Client, {272, 4, 69, 15}, QStringLiteral("Race Name:"));
+  RaceNameLabel = Label(Client, {344, 4, 133, 15}, {});
+  RaceNameLabel->SetColor(window::Purple);
+  Label1 = Label(Client, {272, 28, 70, 15}, QStringLiteral("Government:"));
+  GovtComboBox1 = new window::TComboBox(
+      Client, {344, 24, 133, 23},
+      {QStringLiteral("Feudal"), QStringLiteral("Confederation"), QStringLiteral("Dictatorship"),
+       QStringLiteral("Imperium"), QStringLiteral("Democracy"), QStringLiteral("Federation"),
+       QStringLiteral("Unification"), QStringLiteral("Galactic Unification")},
+      15);
+  GovtComboBox1->setFont(Text);
+  GovtComboBox1->OnChange = [this] { GovtComboBox1Change(); };
+
+  PopGrowRadioGroup = Group({8, 52, 77, 105}, QStringLiteral("Pop. Growth"),
+                            {QStringLiteral("- 50%"), QStringLiteral("    0%"), QStringLiteral("+ 50%"),
+                             QStringLiteral("+100%")});
+  FoodRadioGroup = Group({88, 52, 61, 105}, QStringLiteral("Food"),
+                         {QStringLiteral("- 1/2"), QStringLiteral("+ 0 "), QStringLiteral("+ 1 "),
+                          QStringLiteral("+ 2 ")});
+
+  const auto Counter = [&](int Top, const QString& Caption, int LabelWidth, window::TBevel*& Bevel,
+                           window::TLabel*& CounterLabel, window::TNumericField*& Field,
+                           window::TSpinButton*& Arrows) {
+    Bevel = new window::TBevel(Client, {160, Top, 93, 53}, TEdge::Raised);
+    CounterLabel = Label(Client, {168, Top + 4, LabelWidth, 15}, Caption);
+    Field = new window::TNumericField(Client, {180, Top + 24, 25, 22});
+    Field->setFont(Text);
+    Field->setEnabled(false);
+    Arrows = new window::TSpinButton(Client, {208, Top + 20, 20, 29});
+    Arrows->setFont(SystemFont(13));
+  };
+  Counter(52, QStringLiteral("Industry"), 43, IndustryBevel, IndustryLabel, IndustryMaskEdit, IndustrySpinButton);
+  Counter(108, QStringLiteral("Science"), 44, ScienceBevel, ScienceLabel, ScienceMaskEdit, ScienceSpinButton);
+  IndustryMaskEdit->OnChange = [this] { IndustryMaskEditChange(); };
+  ScienceMaskEdit->OnChange = [this] { ScienceMaskEditChange(); };
+  IndustrySpinButton->OnUpClick = [this] { IndustrySpinButtonUpClick(); };
+  IndustrySpinButton->OnDownClick = [this] { IndustrySpinButtonDownClick(); };
+  ScienceSpinButton->OnUpClick = [this] { ScienceSpinButtonUpClick(); };
+  ScienceSpinButton->OnDownClick = [this] { ScienceSpinButtonDownClick(); };
+
+  MoneyRadioGroup = Group({272, 52, 61, 105}, QStringLiteral("Money"),
+                          {QStringLiteral("-  0.5"), QStringLiteral("+ 0"), QStringLiteral("+ 0.5"),
+                           QStringLiteral("+ 1.0")});
+  ShipDefRadioGroup = Group({336, 52, 65, 105}, QStringLiteral("Ship Def"),
+                            {QStringLiteral("- 20"), QStringLiteral("+0"), QStringLiteral("+20"), QStringLiteral("+40")});
+  ShipAttRadioGroup = Group({404, 52, 65, 105}, QStringLiteral("Ship Att"),
+                            {QStringLiteral("- 20"), QStringLiteral("+0"), QStringLiteral("+20"), QStringLiteral("+50")});
+  GdCombatRadioGroup = Group({472, 52, 77, 105}, QStringLiteral("Grd Combat"),
+                             {QStringLiteral("- 10"), QStringLiteral("+0"), QStringLiteral("+10"), QStringLiteral("+20")});
+  SpiesRadioGroup = Group({8, 168, 61, 105}, QStringLiteral("Spies"),
+                          {QStringLiteral("- 10"), QStringLiteral("+0"), QStringLiteral("+10"), QStringLiteral("+20")});
+
+  OptionsPanel = new window::TPanel(Client, {76, 176, 109, 49}, TEdge::Raised);
+  OptionsPanel->setFont(SystemFont(13));
+  AquaticCheckBox = Check(OptionsPanel, {8, 8, 65, 17}, QStringLiteral("Aquatic"));
+  SubterrCheckBox = Check(OptionsPanel, {8, 24, 97, 17}, QStringLiteral("Subterranean"));
+
+  CybLithRadioGroup = Group({76, 228, 109, 77}, {},
+                            {QStringLiteral("N/A"), QStringLiteral("Cybernetic"), QStringLiteral("Lithovore")});
+  CharismaRadioGroup = Group({196, 168, 97, 89}, QStringLiteral("Charisma"),
+                             {QStringLiteral("Repulsive"), QStringLiteral("N/A"), QStringLiteral("Charismatic")});
+  CreativeRadioGroup = Group({296, 168, 93, 89}, QStringLiteral("Creativity"),
+                             {QStringLiteral("Uncreative"), QStringLiteral("N/A"), QStringLiteral("Creative")});
+
+  Panel2 = new window::TPanel(Client, {404, 172, 145, 149}, TEdge::Raised);
+  TolerantCheckBox = Check(Panel2, {8, 8, 69, 17}, QStringLiteral("Tolerant"));
+  TraderCheckBox = Check(Panel2, {8, 24, 69, 17}, QStringLiteral("Traders"));
+  TelepathCheckBox = Check(Panel2, {8, 40, 77, 17}, QStringLiteral("Telepathic"));
+  LuckyCheckBox = Check(Panel2, {8, 56, 69, 17}, QStringLiteral("Lucky"));
+  OmniCheckBox = Check(Panel2, {8, 72, 89, 17}, QStringLiteral("Omniscient"));
+  StealthCheckBox = Check(Panel2, {8, 88, 73, 17}, QStringLiteral("Stealthy"));
+  TransDimCheckBox = Check(Panel2, {8, 104, 133, 17}, QStringLiteral("Trans-Dimensional"));
+  WarlordCheckBox = Check(Panel2, {8, 120, 73, 17}, QStringLiteral("Warlord"));
+
+  PickPointLabel = new window::TLabel(Client, {256, 264, 73, 15});
+  PickPointLabel->setFont(Arial(12, true));
+  PickPointLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+  ClearButton = new window::TButton(Client, {252, 292, 89, 25}, QStringLiteral("&Clear"));
+  ClearButton->setFont(SystemFont(13));
+  ClearButton->OnClick = [this] { ClearButtonClick(); };
+
+  // Until the first activation resets them: the second choice of each group
+  // (the first of CybLithRadioGroup), no government, empty counters.
+  for (window::TRadioGroup* RadioGroup : {PopGrowRadioGroup, FoodRadioGroup, MoneyRadioGroup, ShipDefRadioGroup,
+                                          ShipAttRadioGroup, GdCombatRadioGroup, SpiesRadioGroup,
+                                          CharismaRadioGroup, CreativeRadioGroup})
+    RadioGroup->SetItemIndex(1);
+  CybLithRadioGroup->SetItemIndex(0);
+}
+
+void TForm1::ArrangeTabOrder() {
+  SetTabOrder({GovtComboBox1, PopGrowRadioGroup, FoodRadioGroup, MoneyRadioGroup, ShipDefRadioGroup,
+               ShipAttRadioGroup, GdCombatRadioGroup, SpiesRadioGroup, AquaticCheckBox, SubterrCheckBox,
+               CybLithRadioGroup, CharismaRadioGroup, CreativeRadioGroup, TolerantCheckBox, TraderCheckBox,
+               TelepathCheckBox, LuckyCheckBox, OmniCheckBox, StealthCheckBox, TransDimCheckBox,
+               WarlordCheckBox, ClearButton});
+}
+
+// --- Commands ---------------------------------------------------------------
+
+void TForm1::FormActivate() {
+  FilenameLabel->SetText(QStringLiteral("No File Open"));
+  FileIsOpen = false;
+  ClearButtonClick();
+  ShowPickPoints();
+}
+
+void TForm1::Open1Click() {
+  if (!OpenDialog1.Execute()) return;
+  FileName = OpenDialog1.FileName();
+  FilenameLabel->SetText(FileName);
+  FilenameLabel->SetHint(FileName);
+  ReadGameFile();
+}
+
+void TForm1::ReadGameFile() {
+  FileIsOpen = true;
+  const savedgame::TLoadedRace Loaded = savedgame::LoadRace(PathForTheSystem(FileName));
+  if (!Loaded.Status.Ok()) {
+    // Nothing was read: no race is shown, Save stays refused, and the picks
+    // on screen stay as they were.
+    ShowFileFailure(FilenameLabel, {}, Loaded.Status, FileName);
+    FileIsOpen = false;
+    FileName.clear();
+    RaceNameLabel->SetText({});
+    HomeWorldLabel->SetText({});
+    return;
+  }
+  SetRaceSettings(Loaded.Settings);
+  RaceNameLabel->SetText(QString::fromStdString(Loaded.RaceName));
+  HomeWorldLabel->SetText(QString::fromStdString(HomeWorldText(Loaded.Settings)));
+  ShowPickPoints();
+}
+
+void TForm1::Save1Click() {
+  if (!FileIsOpen) {
+    window::ShowMessageDialog(this, QStringLiteral("Error"), QStringLiteral("No File is currently open"),
+                              QMessageBox::Critical, QStringLiteral("&OK"));
+    return;
+  }
+  const savedgame::TFileStatus Saved = savedgame::SaveRace(PathForTheSystem(FileName), GetRaceSettings(), Balance);
+  if (!Saved.Ok()) {
+    // The picks, the file and the open state stay, so the user can try again.
+    ShowFileFailure(FilenameLabel, QStringLiteral("Not saved: "), Saved, FileName);
+    return;
+  }
+  ClearButtonClick();
+  HomeWorldLabel->SetText({});
+  FilenameLabel->SetText(QStringLiteral("File Saved!"));
+  FilenameLabel->SetHint({});
+  FileIsOpen = false;
+  FileName.clear();
+  RaceNameLabel->SetText({});
+  ShowPickPoints();
+}
+
+void TForm1::ClearButtonClick() {
+  SetRaceSettings(TRaceSettings{});
+  ShowPickPoints();
+}
+
+void TForm1::Exit1Click() { close(); }
+
+void TForm1::ShowIndustry() { IndustryMaskEdit->SetText(CounterText(Industry)); }
+void TForm1::ShowScience() { ScienceMaskEdit->SetText(CounterText(Science)); }
+
+void TForm1::IndustrySpinButtonUpClick() {
+  if (Industry < CounterMaximum) ++Industry;
+  ShowIndustry();
+}
+
+void TForm1::IndustrySpinButtonDownClick() {
+  if (Industry > CounterMinimum) --Industry;
+  ShowIndustry();
+}
+
+void TForm1::ScienceSpinButtonUpClick() {
+  if (Science < CounterMaximum) ++Science;
+  ShowScience();
+}
+
+void TForm1::ScienceSpinButtonDownClick() {
+  if (Science > CounterMinimum) --Science;
+  ShowScience();
+}
+
+// --- The balance ------------------------------------------------------------
+
+void TForm1::RadioGroupClick() { ShowPickPoints(); }
+void TForm1::GovtComboBox1Change() { ShowPickPoints(); }
+void TForm1::IndustryMaskEditChange() { ShowPickPoints(); }
+void TForm1::ScienceMaskEditChange() { ShowPickPoints(); }
+
+void TForm1::ShowPickPoints() {
+  Balance = PickPointBalance(GetRaceSettings());
+  PickPointLabel->SetText(QStringLiteral("Pick Points: %1").arg(Balance));
+}
+
+TRaceSettings TForm1::GetRaceSettings() const {
+  TRaceSettings S;
+  S.Govt = GovtComboBox1->ItemIndex();
+  S.PopGrow = PopGrowRadioGroup->ItemIndex();
+  S.Food = FoodRadioGroup->ItemIndex();
+  S.Industry = Industry;
+  S.Science = Science;
+  S.Money = MoneyRadioGroup->ItemIndex();
+  S.ShipDef = ShipDefRadioGroup->ItemIndex();
+  S.ShipAtt = ShipAttRadioGroup->ItemIndex();
+  S.GdCombat = GdCombatRadioGroup->ItemIndex();
+  S.Spies = SpiesRadioGroup->ItemIndex();
+  S.Aquatic = AquaticCheckBox->Checked();
+  S.Subterr = SubterrCheckBox->Checked();
+  S.CybLith = CybLithRadioGroup->ItemIndex();
+  S.Charisma = CharismaRadioGroup->ItemIndex();
+  S.Creative = CreativeRadioGroup->ItemIndex();
+  S.Tolerant = TolerantCheckBox->Checked();
+  S.Trader = TraderCheckBox->Checked();
+  S.Telepath = TelepathCheckBox->Checked();
+  S.Lucky = LuckyCheckBox->Checked();
+  S.Omni = OmniCheckBox->Checked();
+  S.Stealth = StealthCheckBox->Checked();
+  S.TransDim = TransDimCheckBox->Checked();
+  S.Warlord = WarlordCheckBox->Checked();
+  S.LowG = LowG;
+  S.HiG = HiG;
+  S.Large = Large;
+  S.Poor = Poor;
+  S.Rich = Rich;
+  S.Artifact = Artifact;
+  return S;
+}
+
+void TForm1::SetRaceSettings(const TRaceSettings& S) {
+  GovtComboBox1->SetItemIndex(S.Govt);
+  PopGrowRadioGroup->SetItemIndex(S.PopGrow);
+  FoodRadioGroup->SetItemIndex(S.Food);
+  MoneyRadioGroup->SetItemIndex(S.Money);
+  ShipDefRadioGroup->SetItemIndex(S.ShipDef);
+  ShipAttRadioGroup->SetItemIndex(S.ShipAtt);
+  GdCombatRadioGroup->SetItemIndex(S.GdCombat);
+  SpiesRadioGroup->SetItemIndex(S.Spies);
+  AquaticCheckBox->SetChecked(S.Aquatic);
+  SubterrCheckBox->SetChecked(S.Subterr);
+  CybLithRadioGroup->SetItemIndex(S.CybLith);
+  CharismaRadioGroup->SetItemIndex(S.Charisma);
+  CreativeRadioGroup->SetItemIndex(S.Creative);
+  TolerantCheckBox->SetChecked(S.Tolerant);
+  TraderCheckBox->SetChecked(S.Trader);
+  TelepathCheckBox->SetChecked(S.Telepath);
+  LuckyCheckBox->SetChecked(S.Lucky);
+  OmniCheckBox->SetChecked(S.Omni);
+  StealthCheckBox->SetChecked(S.Stealth);
+  TransDimCheckBox->SetChecked(S.TransDim);
+  WarlordCheckBox->SetChecked(S.Warlord);
+  Industry = S.Industry;
+  Science = S.Science;
+  ShowIndustry();
+  ShowScience();
+  LowG = S.LowG;
+  HiG = S.HiG;
+  Large = S.Large;
+  Poor = S.Poor;
+  Rich = S.Rich;
+  Artifact = S.Artifact;
+}

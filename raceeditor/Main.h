@@ -1,0 +1,120 @@
+#pragma once
+// The race editor's window: its controls hold the picks of one race, and a
+// few plain values hold the rest (the home world, the two counters, the
+// balance last shown, the file chosen).
+
+#include <QString>
+#include <cstdint>
+
+#include "Buttons.h"
+#include "Choices.h"
+#include "Dialogs.h"
+#include "MainWindow.h"
+#include "NumericField.h"
+#include "RaceSettings.h"
+#include "Static.h"
+
+class QAction;
+class QMenu;
+
+class TForm1 : public window::TMainWindow {
+ public:
+  TForm1();
+
+  // Menu
+  QMenu* File1;
+  QAction* Open1;
+  QAction* Save1;
+  QAction* N1;
+  QAction* Exit1;
+
+  // Controls
+  window::TPanel* Panel1;
+  window::TLabel* FilenameLabel;
+  window::TLabel* HomeWorldLabel;
+  window::TLabel* Label2;
+  window::TLabel* RaceNameLabel;
+  window::TLabel* Label1;
+  window::TComboBox* GovtComboBox1;
+  window::TRadioGroup* PopGrowRadioGroup;
+  window::TRadioGroup* FoodRadioGroup;
+  window::TBevel* IndustryBevel;
+  window::TLabel* IndustryLabel;
+  window::TNumericField* IndustryMaskEdit;
+  window::TSpinButton* IndustrySpinButton;
+  window::TBevel* ScienceBevel;
+  window::TLabel* ScienceLabel;
+  window::TNumericField* ScienceMaskEdit;
+  window::TSpinButton* ScienceSpinButton;
+  window::TRadioGroup* MoneyRadioGroup;
+  window::TRadioGroup* ShipDefRadioGroup;
+  window::TRadioGroup* ShipAttRadioGroup;
+  window::TRadioGroup* GdCombatRadioGroup;
+  window::TRadioGroup* SpiesRadioGroup;
+  window::TPanel* OptionsPanel;
+  window::TCheckBox* AquaticCheckBox;
+  window::TCheckBox* SubterrCheckBox;
+  window::TRadioGroup* CybLithRadioGroup;
+  window::TRadioGroup* CharismaRadioGroup;
+  window::TRadioGroup* CreativeRadioGroup;
+  window::TPanel* Panel2;
+  window::TCheckBox* TolerantCheckBox;
+  window::TCheckBox* TraderCheckBox;
+  window::TCheckBox* TelepathCheckBox;
+  window::TCheckBox* LuckyCheckBox;
+  window::TCheckBox* OmniCheckBox;
+  window::TCheckBox* StealthCheckBox;
+  window::TCheckBox* TransDimCheckBox;
+  window::TCheckBox* WarlordCheckBox;
+  window::TLabel* PickPointLabel;
+  window::TButton* ClearButton;
+  window::TOpenDialog OpenDialog1;
+
+  // Commands
+  void FormActivate();
+  void Open1Click();
+  void ReadGameFile();
+  void Save1Click();
+  void ClearButtonClick();
+  void Exit1Click();
+  void IndustrySpinButtonUpClick();
+  void IndustrySpinButtonDownClick();
+  void ScienceSpinButtonUpClick();
+  void ScienceSpinButtonDownClick();
+
+  // Recomputing the balance
+  void RadioGroupClick();
+  void GovtComboBox1Change();
+  void IndustryMaskEditChange();
+  void ScienceMaskEditChange();
+  void ShowPickPoints();
+
+  // The race as the controls and the home-world flags hold it, and back.
+  savedgame::TRaceSettings GetRaceSettings() const;
+  void SetRaceSettings(const savedgame::TRaceSettings& Settings);
+
+  // The home world, shown only inside the home-world text.
+  bool LowG = false;
+  bool HiG = false;
+  bool Large = false;
+  bool Poor = false;
+  bool Rich = false;
+  bool Artifact = false;
+  // The two counters' values, shown in IndustryMaskEdit and ScienceMaskEdit.
+  int Industry = 0;
+  int Science = 0;
+  // The balance last shown; a save hands it to the file.
+  std::int16_t Balance = 0;
+  QString FileName;
+  bool FileIsOpen = false;
+
+ private:
+  void CreateMenu();
+  void CreateControls();
+  void ArrangeTabOrder();
+  void ShowIndustry();
+  void ShowScience();
+};
+
+// The one race editor window, created at start-up.
+extern TForm1* Form1;

@@ -1,0 +1,11 @@
+// The race editor's start-up: title, the one window, the event loop.
+#include "Application.h"
+#include "Main.h"
+
+int main(int ArgC, char** ArgV) {
+  window::TApplication Application(ArgC, ArgV);
+  window::TApplication::SetTitle(QStringLiteral("TAVREK2 Race Editor"));
+  TForm1 Window;
+  Form1 = &Window;
+  return Application.Run(Window);
+}

@@ -1,0 +1,77 @@
+#include "Modal.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace testsupport {
+
+void AnswerNextModal(std::function<void(QWidget*)> Answer, int TimeoutMs) {
+  auto* Poll = new QTimer;
+  auto* Clock = new QElapsedTimer;
+  Clock->start();
+  QObject::connect(Poll, &QTimer::timeout, Poll, [Poll, Clock, Answer = std::move(Answer), TimeoutMs] {
+    QWidget* Dialog = QApplication::activeModalWidget();
+    if (Dialog == nullptr || !Dialog->isVisible()) {
+      if (Clock->elapsed() > TimeoutMs) {
+        ADD_FAILURE() << "no modal dialog opened";
+        Poll->stop();
+        Poll->deleteLater();
+        delete Clock;
+      }
+      return;
+    }
+    Poll->stop();
+    Poll->deleteLater();
+    delete Clock;
+    Answer(Dialog);
+  });
+  Poll->start(10);
+}
+
+void RecordNextMessageBoxAndPressEscape(TMessageBoxSeen& Seen) {
+  AnswerNextModal([&Seen](QWidget* Dialog) {
+    auto* Box = qobject_cast<QMessageBox*>(Dialog);
+    if (Box == nullptr) {
+      ADD_FAILURE() << "the modal dialog is not a message box";
+      Dialog->close();
+      return;
+    }
+    Seen.Seen = true;
+    Seen.Caption = Box->windowTitle();
+    Seen.Text = Box->text();
+    Seen.Icon = Box->icon();
+    Seen.Format = Box->textFormat();
+    for (QAbstractButton* Button : Box->buttons()) Seen.Buttons.append(Button->text());
+    if (Box->defaultButton()) Seen.DefaultButton = Box->defaultButton()->text();
+    QTest::keyClick(Box, Qt::Key_Escape);
+    if (Box->isVisible()) {
+      ADD_FAILURE() << "Esc did not close the message box";
+      Box->reject();
+    }
+  });
+}
+
+TUnexpectedDialogs::TUnexpectedDialogs() {
+  auto* Timer = new QTimer;
+  Poll = Timer;
+  QObject::connect(Timer, &QTimer::timeout, Timer, [this] {
+    QWidget* Dialog = QApplication::activeModalWidget();
+    if (Dialog == nullptr || !Dialog->isVisible()) return;
+    auto* Box = qobject_cast<QMessageBox*>(Dialog);
+    Texts.append(Box ? Box->text() : Dialog->windowTitle());
+    if (auto* Modal = qobject_cast<QDialog*>(Dialog)) Modal->reject();
+    else Dialog->close();
+  });
+  Timer->start(10);
+}
+
+TUnexpectedDialogs::~TUnexpectedDialogs() { delete Poll; }
+
+}  // namespace testsupport

@@ -1,0 +1,260 @@
+// The window layer on its own, driven headless through real Qt events.
+#include <gtest/gtest.h>
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QAction>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+#include <QToolButton>
+
+#include "Application.h"
+#include "Buttons.h"
+#include "Choices.h"
+#include "Dialogs.h"
+#include "GameFiles.h"
+#include "MainWindow.h"
+#include "Modal.h"
+#include "QtPrinters.h"
+#include "NumericField.h"
+#include "Static.h"
+
+using testsupport::AnswerNextModal;
+using testsupport::TMessageBoxSeen;
+
+namespace {
+
+// A shown, active main window to put controls in.
+class WindowLayer : public testing::Test {
+ protected:
+  void SetUp() override {
+    Window.OnActivate = [this] { ++Activations; };
+    Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
+  }
+
+  window::TMainWindow Window{QSize(300, 200)};
+  int Activations = 0;
+};
+
+}  // namespace
+
+TEST_F(WindowLayer, FixedOuterSizeCentredOnTheScreen) {
+  EXPECT_EQ(Window.frameGeometry().size(), QSize(300, 200));
+  EXPECT_EQ(Window.minimumSize(), Window.maximumSize());
+  const QPoint ScreenCentre = Window.screen()->availableGeometry().center();
+  EXPECT_LE((Window.frameGeometry().center() - ScreenCentre).manhattanLength(), 2);
+}
+
+TEST_F(WindowLayer, ActivationRunsOnceNotAgainAfterADialog) {
+  EXPECT_EQ(Activations, 1);
+  TMessageBoxSeen Seen;
+  testsupport::RecordNextMessageBoxAndPressEscape(Seen);
+  window::ShowMessageDialog(&Window, "Caption", "Text", QMessageBox::Information, "&OK");
+  Window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
+  QTest::qWait(50);
+  EXPECT_EQ(Activations, 1);
+}
+
+TEST_F(WindowLayer, ConversionErrorIsShownAndTheProgramCarriesOn) {
+  window::TApplication::SetTitle("Layer Test");
+  TMessageBoxSeen Seen;
+  testsupport::RecordNextMessageBoxAndPressEscape(Seen);
+  bool After = false;
+  window::Fire([] { throw window::TConversionError("12a<b>"); });
+  window::Fire([&] { After = true; });
+  ASSERT_TRUE(Seen.Seen);
+  EXPECT_EQ(Seen.Caption, "Layer Test");
+  EXPECT_EQ(Seen.Text, "'12a<b>' is not a valid integer value.");
+  EXPECT_EQ(Seen.Icon, QMessageBox::Critical);
+  EXPECT_EQ(Seen.Buttons, QStringList{"OK"});
+  EXPECT_EQ(Seen.Format, Qt::PlainText);
+  EXPECT_TRUE(After);
+}
+
+TEST_F(WindowLayer, OtherExceptionsNeverReachTheEventLoop) {
+  TMessageBoxSeen Seen;
+  testsupport::RecordNextMessageBoxAndPressEscape(Seen);
+  window::TButton Button(Window.Client(), {10, 10, 80, 25}, "Go");
+  Button.show();
+  Button.OnClick = [] { throw std::runtime_error("disk on fire"); };
+  QTest::mouseClick(&Button, Qt::LeftButton);
+  EXPECT_TRUE(Seen.Seen);
+  EXPECT_EQ(Seen.Text, "disk on fire");
+}
+
+TEST(MainMenu, ItemsHaveAccessKeysAndShortcuts) {
+  window::TMainWindow Window(QSize(300, 200));
+  int Opened = 0;
+  QMenu* File = Window.AddMenu("&File");
+  QAction* Open = Window.AddMenuItem(File, "&Open", QKeySequence(Qt::Key_F3), [&] { ++Opened; });
+  QAction* Separator = Window.AddMenuSeparator(File);
+  Window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
+  EXPECT_EQ(File->title(), "&File");
+  EXPECT_EQ(Open->text(), "&Open");
+  EXPECT_TRUE(Separator->isSeparator());
+  QTest::keyClick(Window.windowHandle(), Qt::Key_F3);
+  EXPECT_EQ(Opened, 1);
+  // Alt+F opens the menu; O then runs its item.
+  QTest::keyClick(Window.windowHandle(), Qt::Key_F, Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return File->isVisible(); }));
+  QTest::keyClick(File, Qt::Key_O);
+  EXPECT_EQ(Opened, 2);
+}
+
+TEST_F(WindowLayer, LabelsShowMarkupAsPlainText) {
+  window::TLabel Label(Window.Client(), {0, 0, 200, 20}, "<b>x</b>");
+  EXPECT_EQ(Label.textFormat(), Qt::PlainText);
+  Label.SetHint("<img src=y>");
+  EXPECT_TRUE(Label.toolTip().contains("&lt;img src=y&gt;"));
+  EXPECT_FALSE(Label.toolTip().contains("<img"));
+}
+
+TEST_F(WindowLayer, RadioGroupSelectsAndReportsUserClicksOnly) {
+  window::TRadioGroup Group(Window.Client(), {10, 10, 100, 105}, "Caption", {"a", "b", "c", "d"});
+  Group.show();
+  int Clicks = 0;
+  Group.OnClick = [&] { ++Clicks; };
+  for (auto [Set, Shown] : {std::pair{1, 1}, {3, 3}, {4, 3}, {99, 3}, {-1, 0}, {0, 0}}) {
+    Group.SetItemIndex(Set);
+    EXPECT_EQ(Group.ItemIndex(), Shown) << "set " << Set;
+  }
+  EXPECT_EQ(Clicks, 0);
+  // Top to bottom, inside the frame.
+  for (int I = 1; I < 4; ++I) EXPECT_GT(Group.Buttons()[I]->y(), Group.Buttons()[I - 1]->y());
+  EXPECT_LE(Group.Buttons()[3]->geometry().bottom(), Group.height());
+
+  QTest::mouseClick(Group.Buttons()[2], Qt::LeftButton);
+  EXPECT_EQ(Group.ItemIndex(), 2);
+  EXPECT_EQ(Clicks, 1);
+  QTest::keyClick(Group.Buttons()[2], Qt::Key_Down);
+  EXPECT_EQ(Group.ItemIndex(), 3);
+  EXPECT_EQ(Clicks, 2);
+}
+
+TEST_F(WindowLayer, ComboBoxIndexIsMinusOneWhenNothingIsSelected) {
+  window::TComboBox Combo(Window.Client(), {10, 10, 120, 23}, {"a", "b", "c"}, 15);
+  Combo.show();
+  int Changes = 0;
+  Combo.OnChange = [&] { ++Changes; };
+  EXPECT_EQ(Combo.ItemIndex(), -1);
+  EXPECT_FALSE(Combo.isEditable());
+  for (auto [Set, Shown] : {std::pair{2, 2}, {3, -1}, {0, 0}, {-1, -1}, {7, -1}}) {
+    Combo.SetItemIndex(Set);
+    EXPECT_EQ(Combo.ItemIndex(), Shown) << "set " << Set;
+  }
+  EXPECT_EQ(Changes, 0);
+  Combo.SetItemIndex(0);
+  Combo.setFocus();
+  QTest::keyClick(&Combo, Qt::Key_Down);
+  EXPECT_EQ(Combo.ItemIndex(), 1);
+  EXPECT_EQ(Changes, 1);
+}
+
+TEST_F(WindowLayer, NumericFieldShowsAnyTextInFullAndReportsEveryChange) {
+  window::TNumericField Field(Window.Client(), {10, 10, 25, 22});
+  int Changes = 0;
+  Field.OnChange = [&] { ++Changes; };
+  Field.SetText("-2147483648");
+  EXPECT_EQ(Field.Text(), "-2147483648");
+  Field.setEnabled(false);
+  Field.SetText("254");
+  EXPECT_EQ(Field.Text(), "254");
+  EXPECT_EQ(Changes, 2);
+}
+
+namespace {
+
+class SpinButton : public WindowLayer {
+ protected:
+  void SetUp() override {
+    WindowLayer::SetUp();
+    Arrows = new window::TSpinButton(Window.Client(), {10, 10, 20, 29});
+    Arrows->show();
+    Arrows->OnUpClick = [this] { ++Ups; };
+    Arrows->OnDownClick = [this] { ++Downs; };
+  }
+  window::TSpinButton* Arrows = nullptr;
+  int Ups = 0;
+  int Downs = 0;
+};
+
+}  // namespace
+
+TEST_F(SpinButton, ClicksOnReleaseAndNeverTakesTheFocus) {
+  QTest::mouseClick(Arrows->UpArrow(), Qt::LeftButton);
+  QTest::mouseClick(Arrows->DownArrow(), Qt::LeftButton);
+  QTest::mouseClick(Arrows->DownArrow(), Qt::LeftButton);
+  EXPECT_EQ(Ups, 1);
+  EXPECT_EQ(Downs, 2);
+  EXPECT_FALSE(Arrows->UpArrow()->hasFocus());
+  EXPECT_EQ(Arrows->UpArrow()->focusPolicy(), Qt::NoFocus);
+  EXPECT_EQ(Arrows->DownArrow()->focusPolicy(), Qt::NoFocus);
+  // The upper arrow lies above the lower one.
+  EXPECT_LT(Arrows->UpArrow()->geometry().bottom(), Arrows->DownArrow()->geometry().top());
+}
+
+TEST_F(SpinButton, HeldDownItRepeatsAfter400msThenEvery100ms) {
+  QToolButton* Up = Arrows->UpArrow();
+  QTest::mousePress(Up, Qt::LeftButton);
+  QTest::qWait(250);
+  EXPECT_EQ(Ups, 0) << "no click before the delay";
+  QTest::qWait(1050);  // 1300 ms held: ticks at 400, 500, ... 1300 ms
+  const int WhileHeld = Ups;
+  EXPECT_GE(WhileHeld, 5);
+  EXPECT_LE(WhileHeld, 11);
+  QTest::mouseRelease(Up, Qt::LeftButton);
+  EXPECT_EQ(Ups, WhileHeld + 1) << "once more on release";
+  QTest::qWait(300);
+  EXPECT_EQ(Ups, WhileHeld + 1) << "nothing after release";
+}
+
+TEST_F(SpinButton, ReleasedAwayFromTheArrowItDoesNotClick) {
+  QToolButton* Down = Arrows->DownArrow();
+  QTest::mousePress(Down, Qt::LeftButton);
+  QMouseEvent Away(QEvent::MouseButtonRelease, QPointF(200, 200), Down->mapToGlobal(QPointF(200, 200)),
+                   Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(Down, &Away);
+  EXPECT_EQ(Downs, 0);
+}
+
+TEST_F(WindowLayer, OpenDialogAcceptsANewNameAndCancelChangesNothing) {
+  testsupport::TTempDir Dir;
+  window::TOpenDialog Dialog(&Window, "Saved Games|*.GAM");
+  const QString Wanted = QString::fromStdString(Dir.File("NEW.GAM"));
+
+  QStringList FiltersShown;
+  AnswerNextModal([&](QWidget* Modal) {
+    auto* Files = qobject_cast<QFileDialog*>(Modal);
+    ASSERT_NE(Files, nullptr);
+    FiltersShown = Files->nameFilters();
+    auto* Name = Files->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(Name, nullptr);
+    Name->setText(Wanted);
+    QTest::keyClick(Name, Qt::Key_Return);
+  });
+  ASSERT_TRUE(Dialog.Execute());
+  EXPECT_EQ(Dialog.FileName(), Wanted);
+  EXPECT_EQ(FiltersShown, QStringList{"Saved Games (*.GAM)"});
+
+  AnswerNextModal([](QWidget* Modal) { QTest::keyClick(Modal, Qt::Key_Escape); });
+  EXPECT_FALSE(Dialog.Execute());
+  EXPECT_EQ(Dialog.FileName(), Wanted);
+}
+
+TEST_F(WindowLayer, MessageDialogHasOneDefaultButtonThatAnswersEsc) {
+  TMessageBoxSeen Seen;
+  testsupport::RecordNextMessageBoxAndPressEscape(Seen);
+  window::ShowMessageDialog(&Window, "Error", "No <b>markup</b>", QMessageBox::Critical, "&OK");
+  ASSERT_TRUE(Seen.Seen);
+  EXPECT_EQ(Seen.Caption, "Error");
+  EXPECT_EQ(Seen.Text, "No <b>markup</b>");
+  EXPECT_EQ(Seen.Format, Qt::PlainText);
+  EXPECT_EQ(Seen.Icon, QMessageBox::Critical);
+  EXPECT_EQ(Seen.Buttons, QStringList{"&OK"});
+  EXPECT_EQ(Seen.DefaultButton, "&OK");
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The application object: the title, the one main window and the event loop,
+// and the default report of a failed text-to-integer conversion.
+
+#include <QApplication>
+#include <QString>
+#include <cstdint>
+#include <stdexcept>
+
+namespace window {
+
+class TMainWindow;
+
+// Raised when a text does not convert to an integer; Text is the offending text.
+class TConversionError : public std::runtime_error {
+ public:
+  explicit TConversionError(const QString& OffendingText);
+  const QString Text;
+};
+
+class TApplication {
+ public:
+  TApplication(int& ArgC, char** ArgV);
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
+
+  // The name under which the running program is listed, and the caption of
+  // the error boxes it shows.
+  static void SetTitle(const QString& Title);
+  static QString Title();
+
+  // Shows the window and runs the event loop until it is closed.
+  int Run(TMainWindow& MainWindow);
+
+ private:
+  QApplication Qt;
+};
+
+// The message box for a failed conversion: the application title as caption,
+// the stop icon, one OK button, "'<text>' is not a valid integer value.".
+void ShowConversionError(const TConversionError& Error);
+
+}  // namespace window

@@ -1,0 +1,39 @@
+#pragma once
+// The open-file dialog and the modal message dialog.
+
+#include <QMessageBox>
+#include <QString>
+
+class QFileDialog;
+class QWidget;
+
+namespace window {
+
+// Asks for a file to open. The chosen file need not exist; the dialog keeps
+// the folder the user browsed to for the next time.
+class TOpenDialog {
+ public:
+  // Filter lists "description|patterns" pairs, e.g. "Saved Games|*.GAM".
+  TOpenDialog(QWidget* Parent, const QString& Filter);
+  ~TOpenDialog();
+  TOpenDialog(const TOpenDialog&) = delete;
+  TOpenDialog& operator=(const TOpenDialog&) = delete;
+
+  // Runs the dialog; false when the user cancels.
+  bool Execute();
+  // The full path chosen by the last Execute that returned true.
+  QString FileName() const { return ChosenFile; }
+  // The Qt dialog itself, while Execute runs.
+  QFileDialog* Dialog() const { return FileDialog; }
+
+ private:
+  QFileDialog* FileDialog;
+  QString ChosenFile;
+};
+
+// A modal message box centred on the screen with one button, which is also
+// the default and answers Esc. The text is plain text.
+void ShowMessageDialog(QWidget* Parent, const QString& Caption, const QString& Text,
+                       QMessageBox::Icon Icon, const QString& ButtonCaption);
+
+}  // namespace window

@@ -1,0 +1,19 @@
+#pragma once
+// The fonts and colours the windows ask for by name.
+
+#include <QColor>
+#include <QFont>
+
+namespace window {
+
+// "Arial": on Linux fontconfig answers with a metric-compatible face such as
+// Liberation Sans. Sizes are in pixels.
+QFont Arial(int PixelSize, bool Bold = false);
+// The desktop's own user-interface font at the given pixel size.
+QFont SystemFont(int PixelSize);
+
+inline constexpr QRgb Black = qRgb(0, 0, 0);
+inline constexpr QRgb Purple = qRgb(128, 0, 128);
+inline constexpr QRgb Red = qRgb(255, 0, 0);
+
+}  // namespace window

@@ -1,0 +1,55 @@
+#pragma once
+// A program's main window: a fixed outer size, centred on the screen when
+// first shown, a main menu, a client area where controls sit at fixed
+// positions, and an activation event that runs once, the first time the
+// window becomes active.
+
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QSize>
+#include <initializer_list>
+
+#include "Event.h"
+
+class QAction;
+class QMenu;
+
+namespace window {
+
+class TMainWindow : public QMainWindow {
+ public:
+  // OuterSize includes the frame and title bar that the desktop adds.
+  explicit TMainWindow(QSize OuterSize);
+
+  void SetCaption(const QString& Caption) { setWindowTitle(Caption); }
+  // The parent of the window's controls: the area below the menu.
+  QWidget* Client() const { return ClientArea; }
+
+  // Menus of the main menu. Captions mark their access key with "&".
+  QMenu* AddMenu(const QString& Caption);
+  QAction* AddMenuItem(QMenu* Menu, const QString& Caption, const QKeySequence& Shortcut,
+                       TEvent OnClick);
+  QAction* AddMenuSeparator(QMenu* Menu);
+
+  // The order in which Tab moves the focus; the first control has the focus
+  // when the window opens. A radio group is one stop.
+  void SetTabOrder(std::initializer_list<QWidget*> Order);
+
+  // Runs once, the first time the window becomes active.
+  TEvent OnActivate;
+
+ protected:
+  void showEvent(QShowEvent* Event) override;
+  void changeEvent(QEvent* Event) override;
+
+ private:
+  void FitOuterSize();
+
+  QSize OuterSize;
+  QWidget* ClientArea;
+  QWidget* FirstFocus = nullptr;
+  bool Placed = false;
+  bool Activated = false;
+};
+
+}  // namespace window

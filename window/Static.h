@@ -1,0 +1,49 @@
+#pragma once
+// Controls that only show: labels, panels and bevels. Every control is
+// created at its position and size inside its parent (left, top, width, height).
+
+#include <QLabel>
+#include <QRect>
+#include <QWidget>
+
+namespace window {
+
+// Text shown as plain text only: a race name or a path is never read as markup.
+class TLabel : public QLabel {
+ public:
+  TLabel(QWidget* Parent, QRect Bounds, const QString& Text = {});
+  void SetText(const QString& Text) { setText(Text); }
+  QString Text() const { return text(); }
+  void SetColor(QRgb Color);
+  // A longer explanation shown when the mouse rests on the label (plain text).
+  void SetHint(const QString& Hint);
+};
+
+enum class TEdge { None, Raised, Lowered };
+
+// A plain area with a bevelled edge, outer and optionally inner, that holds controls.
+class TPanel : public QWidget {
+ public:
+  TPanel(QWidget* Parent, QRect Bounds, TEdge Outer, TEdge Inner = TEdge::None);
+
+ protected:
+  void paintEvent(QPaintEvent* Event) override;
+
+ private:
+  TEdge Outer;
+  TEdge Inner;
+};
+
+// A bevelled box drawn around sibling controls; it lets every click through.
+class TBevel : public QWidget {
+ public:
+  TBevel(QWidget* Parent, QRect Bounds, TEdge Edge);
+
+ protected:
+  void paintEvent(QPaintEvent* Event) override;
+
+ private:
+  TEdge Edge;
+};
+
+}  // namespace window
