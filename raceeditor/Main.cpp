@@ -82,6 +82,8 @@ void TForm1::CreateControls() {
   for (window::TLabel* StatusLabel : {FilenameLabel, HomeWorldLabel}) {
     StatusLabel->setFont(Arial(11, true));
     StatusLabel->SetColor(window::Purple);
+    // A long path or reason shows as far as the panel's edge.
+    StatusLabel->SetGrow(window::TGrow::Rightwards);
   }
 
   Label2 = Label(Client, {272, 4, 69, 15}, QStringLiteral("Race Name:"));
@@ -161,6 +163,8 @@ void TForm1::CreateControls() {
   PickPointLabel = new window::TLabel(Client, {256, 264, 73, 15});
   PickPointLabel->setFont(Arial(12, true));
   PickPointLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  // "Pick Points: -29" is wider than the label's 73 pixels; it grows about its centre.
+  PickPointLabel->SetGrow(window::TGrow::BothWays);
 
   ClearButton = new window::TButton(Client, {252, 292, 89, 25}, QStringLiteral("&Clear"));
   ClearButton->setFont(SystemFont(13));

@@ -37,21 +37,22 @@ class TScreenCentredMessageBox : public QMessageBox {
 
 }  // namespace
 
-TOpenDialog::TOpenDialog(QWidget* Parent, const QString& Filter) : FileDialog(new QFileDialog(Parent)) {
-  // Qt's own dialog on every desktop: it accepts a name that does not exist yet.
-  FileDialog->setOption(QFileDialog::DontUseNativeDialog);
-  FileDialog->setAcceptMode(QFileDialog::AcceptOpen);
-  FileDialog->setFileMode(QFileDialog::AnyFile);
-  FileDialog->setNameFilters(QtNameFilters(Filter));
-  FileDialog->setWindowTitle(QStringLiteral("Open"));
-}
-
-TOpenDialog::~TOpenDialog() { delete FileDialog; }
+TOpenDialog::TOpenDialog(QWidget* ParentWindow, const QString& NameFilter)
+    : Parent(ParentWindow), Filter(NameFilter) {}
 
 bool TOpenDialog::Execute() {
-  if (FileDialog->exec() != QDialog::Accepted || FileDialog->selectedFiles().isEmpty()) return false;
-  ChosenFile = FileDialog->selectedFiles().constFirst();
-  return true;
+  // A new dialog each time, so that nothing of it (such as the name
+  // completer's list) outlives the choice.
+  QFileDialog Dialog(Parent, QStringLiteral("Open"), Folder);
+  // Qt's own dialog on every desktop: it accepts a name that does not exist yet.
+  Dialog.setOption(QFileDialog::DontUseNativeDialog);
+  Dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  Dialog.setFileMode(QFileDialog::AnyFile);
+  Dialog.setNameFilters(QtNameFilters(Filter));
+  const bool Chosen = Dialog.exec() == QDialog::Accepted && !Dialog.selectedFiles().isEmpty();
+  Folder = Dialog.directory().absolutePath();
+  if (Chosen) ChosenFile = Dialog.selectedFiles().constFirst();
+  return Chosen;
 }
 
 void ShowMessageDialog(QWidget* Parent, const QString& Caption, const QString& Text, QMessageBox::Icon Icon,

@@ -4,7 +4,6 @@
 #include <QMessageBox>
 #include <QString>
 
-class QFileDialog;
 class QWidget;
 
 namespace window {
@@ -15,19 +14,16 @@ class TOpenDialog {
  public:
   // Filter lists "description|patterns" pairs, e.g. "Saved Games|*.GAM".
   TOpenDialog(QWidget* Parent, const QString& Filter);
-  ~TOpenDialog();
-  TOpenDialog(const TOpenDialog&) = delete;
-  TOpenDialog& operator=(const TOpenDialog&) = delete;
 
   // Runs the dialog; false when the user cancels.
   bool Execute();
   // The full path chosen by the last Execute that returned true.
   QString FileName() const { return ChosenFile; }
-  // The Qt dialog itself, while Execute runs.
-  QFileDialog* Dialog() const { return FileDialog; }
 
  private:
-  QFileDialog* FileDialog;
+  QWidget* Parent;
+  QString Filter;
+  QString Folder;  // where the user browsed to last; empty for the current directory
   QString ChosenFile;
 };
 

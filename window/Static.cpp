@@ -1,14 +1,42 @@
 #include "Static.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <qdrawutil.h>
 
 namespace window {
 
-TLabel::TLabel(QWidget* Parent, QRect Bounds, const QString& Text) : QLabel(Parent) {
+TLabel::TLabel(QWidget* Parent, QRect Bounds, const QString& Text) : QLabel(Parent), LaidOut(Bounds) {
   setTextFormat(Qt::PlainText);
   setGeometry(Bounds);
   setText(Text);
+}
+
+void TLabel::SetText(const QString& Text) {
+  setText(Text);
+  FitWidth();
+}
+
+void TLabel::SetGrow(TGrow Grow) {
+  Growth = Grow;
+  FitWidth();
+}
+
+void TLabel::changeEvent(QEvent* Event) {
+  QLabel::changeEvent(Event);
+  if (Event->type() == QEvent::FontChange) FitWidth();
+}
+
+void TLabel::FitWidth() {
+  if (Growth == TGrow::Never) return;
+  const int Needed = fontMetrics().horizontalAdvance(text()) + 2 * margin() + 2;
+  QRect Bounds = LaidOut;
+  if (Needed > Bounds.width()) {
+    const int Extra = Needed - Bounds.width();
+    Bounds.setWidth(Needed);
+    if (Growth == TGrow::BothWays) Bounds.translate(-Extra / 2, 0);
+  }
+  setGeometry(Bounds);
 }
 
 void TLabel::SetColor(QRgb Color) {

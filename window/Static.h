@@ -8,15 +8,34 @@
 
 namespace window {
 
+// How a label's width follows a text longer than the label was laid out for.
+enum class TGrow {
+  Never,       // the text is cut at the label's edge
+  Rightwards,  // the left edge stays
+  BothWays,    // the centre stays, for centred text
+};
+
 // Text shown as plain text only: a race name or a path is never read as markup.
 class TLabel : public QLabel {
  public:
   TLabel(QWidget* Parent, QRect Bounds, const QString& Text = {});
-  void SetText(const QString& Text) { setText(Text); }
+  void SetText(const QString& Text);
+  // Lets the label grow wider than laid out when its text needs it; it
+  // never becomes narrower than laid out.
+  void SetGrow(TGrow Grow);
   QString Text() const { return text(); }
   void SetColor(QRgb Color);
   // A longer explanation shown when the mouse rests on the label (plain text).
   void SetHint(const QString& Hint);
+
+ protected:
+  void changeEvent(QEvent* Event) override;
+
+ private:
+  void FitWidth();
+
+  QRect LaidOut;
+  TGrow Growth = TGrow::Never;
 };
 
 enum class TEdge { None, Raised, Lowered };

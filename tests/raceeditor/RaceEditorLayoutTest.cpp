@@ -58,8 +58,7 @@ TEST_F(RaceEditor, ControlsSitWhereTheyBelong) {
       {F.TraderCheckBox, {8, 24, 69, 17}},  {F.TelepathCheckBox, {8, 40, 77, 17}},
       {F.LuckyCheckBox, {8, 56, 69, 17}},   {F.OmniCheckBox, {8, 72, 89, 17}},
       {F.StealthCheckBox, {8, 88, 73, 17}}, {F.TransDimCheckBox, {8, 104, 133, 17}},
-      {F.WarlordCheckBox, {8, 120, 73, 17}}, {F.PickPointLabel, {256, 264, 73, 15}},
-      {F.ClearButton, {252, 292, 89, 25}},
+      {F.WarlordCheckBox, {8, 120, 73, 17}}, {F.ClearButton, {252, 292, 89, 25}},
   };
   for (const auto& [Control, Bounds] : Layout) EXPECT_EQ(Control->geometry(), Bounds) << Control->metaObject()->className();
   EXPECT_EQ(F.AquaticCheckBox->parentWidget(), F.OptionsPanel);
@@ -171,12 +170,22 @@ TEST_F(RaceEditor, EveryPickControlRecomputesTheBalance) {
   }
 }
 
-TEST_F(RaceEditor, EverySpecialAbilityGivesMinus29) {
+TEST_F(RaceEditor, EverySpecialAbilityGivesMinus29ShownInFull) {
   TForm1& F = Form();
   for (window::TCheckBox* Box : {F.TolerantCheckBox, F.TraderCheckBox, F.TelepathCheckBox, F.LuckyCheckBox,
                                  F.OmniCheckBox, F.StealthCheckBox, F.TransDimCheckBox, F.WarlordCheckBox})
     Click(Box);
   EXPECT_EQ(PickPoints(), "Pick Points: -29");
+  // The label keeps its centre (256 + 73 / 2) and is wide enough for its text.
+  const QRect Bounds = F.PickPointLabel->geometry();
+  EXPECT_NEAR(Bounds.center().x(), 292, 1);
+  EXPECT_EQ(Bounds.top(), 264);
+  EXPECT_EQ(Bounds.height(), 15);
+  EXPECT_GE(Bounds.width(), F.PickPointLabel->fontMetrics().horizontalAdvance(PickPoints()));
+  // Back at 10 it still is where it was laid out, or wider about the same centre.
+  Click(F.ClearButton);
+  EXPECT_GE(F.PickPointLabel->width(), 73);
+  EXPECT_NEAR(F.PickPointLabel->geometry().center().x(), 292, 1);
 }
 
 TEST_F(RaceEditor, TabVisitsEachControlOnceLandingOnTheSelectedChoice) {
