@@ -1,6 +1,5 @@
 #include "Main.h"
 
-#include <QFile>
 #include <QMenu>
 #include <QRadioButton>
 
@@ -24,8 +23,6 @@ constexpr int CounterMaximum = 15;
 
 // "-1" for -1, otherwise the value's decimal digits.
 QString CounterText(int Value) { return QString::number(Value); }
-
-std::string PathForTheSystem(const QString& Path) { return QFile::encodeName(Path).toStdString(); }
 
 // A file failure in the status label: a few words there, the whole reason
 // and the path when the mouse rests on it.
@@ -206,7 +203,7 @@ void TForm1::Open1Click() {
 
 void TForm1::ReadGameFile() {
   FileIsOpen = true;
-  const savedgame::TLoadedRace Loaded = savedgame::LoadRace(PathForTheSystem(FileName));
+  const savedgame::TLoadedRace Loaded = savedgame::LoadRace(window::PathForTheSystem(FileName));
   if (!Loaded.Status.Ok()) {
     // Nothing was read: no race is shown, Save stays refused, and the picks
     // on screen stay as they were.
@@ -229,7 +226,7 @@ void TForm1::Save1Click() {
                               QMessageBox::Critical, QStringLiteral("&OK"));
     return;
   }
-  const savedgame::TFileStatus Saved = savedgame::SaveRace(PathForTheSystem(FileName), GetRaceSettings(), Balance);
+  const savedgame::TFileStatus Saved = savedgame::SaveRace(window::PathForTheSystem(FileName), GetRaceSettings(), Balance);
   if (!Saved.Ok()) {
     // The picks, the file and the open state stay, so the user can try again.
     ShowFileFailure(FilenameLabel, QStringLiteral("Not saved: "), Saved, FileName);

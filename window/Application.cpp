@@ -20,6 +20,13 @@ void TApplication::SetTitle(const QString& Title) {
 
 QString TApplication::Title() { return QCoreApplication::applicationName(); }
 
+std::function<void()> TApplication::BeepSound;
+
+void TApplication::Beep() {
+  if (BeepSound) BeepSound();
+  else QApplication::beep();
+}
+
 int TApplication::Run(TMainWindow& MainWindow) {
   MainWindow.show();
   // Without a window manager (a bare X server) nothing else would activate it.

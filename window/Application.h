@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 
 namespace window {
@@ -28,6 +29,11 @@ class TApplication {
   // the error boxes it shows.
   static void SetTitle(const QString& Title);
   static QString Title();
+
+  // The desktop's warning sound, for a refused key.
+  static void Beep();
+  // Replaces the sound while set, for the tests: a beep cannot be heard headless.
+  static std::function<void()> BeepSound;
 
   // Shows the window and runs the event loop until it is closed.
   int Run(TMainWindow& MainWindow);

@@ -1,5 +1,6 @@
 #include "Dialogs.h"
 
+#include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -54,6 +55,8 @@ bool TOpenDialog::Execute() {
   if (Chosen) ChosenFile = Dialog.selectedFiles().constFirst();
   return Chosen;
 }
+
+std::string PathForTheSystem(const QString& Path) { return QFile::encodeName(Path).toStdString(); }
 
 void ShowMessageDialog(QWidget* Parent, const QString& Caption, const QString& Text, QMessageBox::Icon Icon,
                        const QString& ButtonCaption) {

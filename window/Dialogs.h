@@ -3,6 +3,7 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <string>
 
 class QWidget;
 
@@ -26,6 +27,9 @@ class TOpenDialog {
   QString Folder;  // where the user browsed to last; empty for the current directory
   QString ChosenFile;
 };
+
+// A chosen path in the bytes that the file system takes.
+std::string PathForTheSystem(const QString& Path);
 
 // A modal message box centred on the screen with one button, which is also
 // the default and answers Esc. The text is plain text.

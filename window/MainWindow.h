@@ -34,6 +34,9 @@ class TMainWindow : public QMainWindow {
   // The order in which Tab moves the focus; the first control has the focus
   // when the window opens. A radio group is one stop.
   void SetTabOrder(std::initializer_list<QWidget*> Order);
+  // The control that has the focus when the window opens, when it is not the
+  // first of the Tab order.
+  void SetFirstFocus(QWidget* Control) { FirstFocus = Control; }
 
   // Runs once, the first time the window becomes active.
   TEvent OnActivate;

@@ -1,10 +1,55 @@
 #include "NumericField.h"
 
+#include <QValidator>
+
+#include "Application.h"
+
 namespace window {
+
+// Qt checks every edit by the user against the validator, and never the text
+// that the program sets, which is what lets a long loaded number show in full.
+class TTypingRule : public QValidator {
+ public:
+  TTypingRule(TNumericField* Checked, const QString& Characters, int MaxLength)
+      : QValidator(Checked), Field(Checked), Allowed(Characters), MaxTypedLength(MaxLength) {}
+
+  State validate(QString& Input, int&) const override {
+    // Qt also asks about the text as it stands or as the program sets it.
+    if (Input == Field->Before) return Acceptable;
+    if (Permitted(Input)) return Acceptable;
+    TApplication::Beep();
+    return Invalid;
+  }
+
+ private:
+  bool Permitted(const QString& Input) const {
+    for (const QChar Character : Input)
+      if (!Allowed.contains(Character)) return false;
+    return Input.size() <= MaxTypedLength || Input.size() < Field->Before.size();
+  }
+
+  TNumericField* Field;
+  QString Allowed;
+  int MaxTypedLength;
+};
 
 TNumericField::TNumericField(QWidget* Parent, QRect Bounds) : QLineEdit(Parent) {
   setGeometry(Bounds);
-  QObject::connect(this, &QLineEdit::textChanged, this, [this] { Fire(OnChange); });
+  QObject::connect(this, &QLineEdit::textChanged, this, [this](const QString& Now) {
+    Before = Now;
+    Fire(OnChange);
+  });
+}
+
+void TNumericField::SetText(const QString& Text) {
+  // Qt passes the program's text by the validator too; it is never refused.
+  Before = Text;
+  setText(Text);
+}
+
+void TNumericField::SetTypingRule(const QString& Allowed, int MaxTypedLength) {
+  Before = text();
+  setValidator(new TTypingRule(this, Allowed, MaxTypedLength));
 }
 
 }  // namespace window

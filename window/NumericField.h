@@ -1,6 +1,6 @@
 #pragma once
 // A one-line field for a number's text. Whatever text the program gives it is
-// shown in full; a length limit, when set, applies to typing only.
+// shown in full; a typing rule, when set, applies to what the user types only.
 
 #include <QLineEdit>
 
@@ -13,10 +13,21 @@ class TNumericField : public QLineEdit {
   TNumericField(QWidget* Parent, QRect Bounds);
 
   QString Text() const { return text(); }
-  void SetText(const QString& Text) { setText(Text); }
+  void SetText(const QString& Text);
+
+  // From now on the user can type, paste or drop only the characters of
+  // Allowed, and make the text no longer than MaxTypedLength characters
+  // (a longer text that the program showed can still be shortened). Anything
+  // else is refused with a beep.
+  void SetTypingRule(const QString& Allowed, int MaxTypedLength);
 
   // Runs on every change of the text, by the user or by the program.
   TEvent OnChange;
+
+ private:
+  friend class TTypingRule;
+  // The text before the edit being checked.
+  QString Before;
 };
 
 }  // namespace window

@@ -205,18 +205,9 @@ TEST_F(RaceEditor, ClearAfterLoadKeepsTheLinesAndASaveWritesAPlainHomeWorld) {
 TEST_F(RaceEditor, AFailedLoadShowsWhyAndKeepsThePicks) {
   TTempDir Dir;
   const std::string Good = MakeGame(Dir, "Zorgon", Record({{0, 3}, {10, 1}}));
-  const std::string Short = Dir.File("SHORT.GAM");
-  TGameImage(RaceRecord.Offset).WriteTo(Short);
-  const std::string Fifo = Dir.File("PIPE.GAM");
-  ASSERT_EQ(::mkfifo(Fifo.c_str(), 0644), 0);
-  const struct {
-    std::string Path;
-    const char* Shown;
-  } Cases[] = {
-      {Dir.File("MISSING.GAM"), "Cannot open the file"},
-      {Short, "Too short for a saved game"},
-      {Fifo, "Not a regular file"},
-  };
+  const std::vector<testsupport::TUnreadableGame> Cases =
+      testsupport::MakeUnreadableGames(Dir, RaceFileMinimumLength);
+  const TBytes ShortBefore = ReadWholeFile(Cases[1].Path);
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Path);
     OpenFile(Good);
@@ -225,7 +216,7 @@ TEST_F(RaceEditor, AFailedLoadShowsWhyAndKeepsThePicks) {
     const TRaceSettings Picks = F.GetRaceSettings();
 
     OpenFile(Case.Path);
-    EXPECT_EQ(F.FilenameLabel->Text(), Case.Shown);
+    EXPECT_EQ(F.FilenameLabel->Text(), Case.Reason);
     EXPECT_TRUE(F.FilenameLabel->toolTip().contains(QString::fromStdString(Case.Path).toHtmlEscaped()));
     EXPECT_FALSE(F.FileIsOpen);
     EXPECT_EQ(F.RaceNameLabel->Text(), "");
@@ -233,8 +224,8 @@ TEST_F(RaceEditor, AFailedLoadShowsWhyAndKeepsThePicks) {
     EXPECT_EQ(F.GetRaceSettings(), Picks);
     EXPECT_EQ(SaveExpectingBox(), "No File is currently open");
   }
-  EXPECT_FALSE(std::filesystem::exists(Dir.File("MISSING.GAM")));
-  EXPECT_EQ(std::filesystem::file_size(Short), RaceRecord.Offset);
+  EXPECT_FALSE(std::filesystem::exists(Cases[0].Path));
+  EXPECT_EQ(ReadWholeFile(Cases[1].Path), ShortBefore);
 }
 
 TEST_F(RaceEditor, AFailedSaveKeepsEverythingForAnotherTry) {

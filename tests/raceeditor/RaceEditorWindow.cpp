@@ -1,8 +1,6 @@
 #include "RaceEditorWindow.h"
 
 #include <QAbstractItemView>
-#include <QFileDialog>
-#include <QLineEdit>
 #include <QRadioButton>
 
 #include "Application.h"
@@ -49,21 +47,12 @@ void RaceEditor::PressKey(Qt::Key Key, Qt::KeyboardModifiers Modifiers) {
 }
 
 void RaceEditor::OpenFile(const std::string& Path) {
-  testsupport::AnswerNextModal([Path](QWidget* Dialog) {
-    auto* Name = Dialog->findChild<QLineEdit*>("fileNameEdit");
-    ASSERT_NE(Name, nullptr);
-    Name->setText(QString::fromStdString(Path));
-    QTest::keyClick(Name, Qt::Key_Return);
-    if (Dialog->isVisible()) {
-      ADD_FAILURE() << "the open-file dialog did not take " << Path;
-      qobject_cast<QDialog*>(Dialog)->reject();
-    }
-  });
+  testsupport::ChooseInNextOpenDialog(Path);
   PressKey(Qt::Key_F3);
 }
 
 void RaceEditor::OpenAndCancel() {
-  testsupport::AnswerNextModal([](QWidget* Dialog) { QTest::keyClick(Dialog, Qt::Key_Escape); });
+  testsupport::CancelNextOpenDialog();
   PressKey(Qt::Key_F3);
 }
 

@@ -51,6 +51,18 @@ TBytes ReadWholeFile(const std::string& Path) {
   return TBytes(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
 }
 
+std::vector<TUnreadableGame> MakeUnreadableGames(const TTempDir& Dir, std::size_t RequiredLength) {
+  const std::string Short = Dir.File("SHORT.GAM");
+  TGameImage(RequiredLength - 1).WriteTo(Short);
+  const std::string Fifo = Dir.File("PIPE.GAM");
+  if (::mkfifo(Fifo.c_str(), 0644) != 0) throw std::runtime_error("mkfifo failed");
+  return {
+      {Dir.File("MISSING.GAM"), "Cannot open the file"},
+      {Short, "Too short for a saved game"},
+      {Fifo, "Not a regular file"},
+  };
+}
+
 bool RunUnprivileged(const std::function<bool()>& Body) {
   if (::geteuid() != 0) return Body();
   const pid_t Child = ::fork();

@@ -47,6 +47,14 @@ inline constexpr std::size_t GameFileLength = 111340 + 500;
 
 TBytes ReadWholeFile(const std::string& Path);
 
+// Files in Dir that a load must refuse, each with the reason a window shows:
+// a missing file, one a byte shorter than RequiredLength, and a FIFO.
+struct TUnreadableGame {
+  std::string Path;
+  const char* Reason;
+};
+std::vector<TUnreadableGame> MakeUnreadableGames(const TTempDir& Dir, std::size_t RequiredLength);
+
 // Runs Body as an unprivileged user when the tests run as root, so that file
 // permissions are really enforced; returns Body's result. Body must not throw.
 bool RunUnprivileged(const std::function<bool()>& Body);

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -33,6 +34,23 @@ void AnswerNextModal(std::function<void(QWidget*)> Answer, int TimeoutMs) {
     Answer(Dialog);
   });
   Poll->start(10);
+}
+
+void ChooseInNextOpenDialog(const std::string& Path) {
+  AnswerNextModal([Path](QWidget* Dialog) {
+    auto* Name = Dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(Name, nullptr);
+    Name->setText(QString::fromStdString(Path));
+    QTest::keyClick(Name, Qt::Key_Return);
+    if (Dialog->isVisible()) {
+      ADD_FAILURE() << "the open-file dialog did not take " << Path;
+      qobject_cast<QDialog*>(Dialog)->reject();
+    }
+  });
+}
+
+void CancelNextOpenDialog() {
+  AnswerNextModal([](QWidget* Dialog) { QTest::keyClick(Dialog, Qt::Key_Escape); });
 }
 
 void RecordNextMessageBoxAndPressEscape(TMessageBoxSeen& Seen) {

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <string>
 
 namespace testsupport {
 
@@ -13,6 +14,12 @@ namespace testsupport {
 // before the action that opens the dialog; the action returns after Answer.
 // A dialog that does not open within TimeoutMs fails the test.
 void AnswerNextModal(std::function<void(QWidget* Dialog)> Answer, int TimeoutMs = 5000);
+
+// Types Path into the next open-file dialog and confirms it; a dialog that
+// stays open (it did not take the path) fails the test and is cancelled.
+void ChooseInNextOpenDialog(const std::string& Path);
+// Cancels the next open-file dialog with Esc.
+void CancelNextOpenDialog();
 
 // What a message box showed, for the checks after it has closed.
 struct TMessageBoxSeen {

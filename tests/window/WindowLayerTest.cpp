@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QAction>
+#include <QClipboard>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
@@ -165,6 +166,88 @@ TEST_F(WindowLayer, NumericFieldShowsAnyTextInFullAndReportsEveryChange) {
   Field.SetText("254");
   EXPECT_EQ(Field.Text(), "254");
   EXPECT_EQ(Changes, 2);
+}
+
+namespace {
+
+// A field with the treasury's rule, focused, counting the beeps it makes.
+class TypingRule : public WindowLayer {
+ protected:
+  void SetUp() override {
+    WindowLayer::SetUp();
+    window::TApplication::BeepSound = [this] { ++Beeps; };
+    Field = new window::TNumericField(Window.Client(), {10, 10, 65, 22});
+    Field->SetTypingRule("0123456789 +-", 8);
+    Field->show();
+    Field->setFocus();
+  }
+  void TearDown() override { window::TApplication::BeepSound = nullptr; }
+
+  window::TNumericField* Field = nullptr;
+  int Beeps = 0;
+};
+
+}  // namespace
+
+TEST_F(TypingRule, TakesDigitsSpacesAndSignsUpToEightAndBeepsAtTheRest) {
+  const struct {
+    const char* Typed;
+    const char* Shown;
+    int Beeps;
+  } Cases[] = {
+      {"12 +-34", "12 +-34", 0},
+      {"1a2.3,4", "1234", 3},
+      {"123456789", "12345678", 1},
+      {"--------9X", "--------", 2},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Typed);
+    Field->SetText({});
+    Beeps = 0;
+    QTest::keyClicks(Field, Case.Typed);
+    EXPECT_EQ(Field->Text(), Case.Shown);
+    EXPECT_EQ(Beeps, Case.Beeps);
+  }
+}
+
+TEST_F(TypingRule, ALongerTextShownByTheProgramCanOnlyBeShortened) {
+  Field->SetText("-2147483648");
+  EXPECT_EQ(Field->Text(), "-2147483648");
+  EXPECT_EQ(Beeps, 0);
+  QTest::keyClick(Field, Qt::Key_End);
+  QTest::keyClick(Field, Qt::Key_5);
+  EXPECT_EQ(Field->Text(), "-2147483648");
+  EXPECT_EQ(Beeps, 1);
+  QTest::keyClick(Field, Qt::Key_Backspace);
+  EXPECT_EQ(Field->Text(), "-214748364");
+  QTest::keyClick(Field, Qt::Key_1);
+  EXPECT_EQ(Field->Text(), "-214748364");
+  EXPECT_EQ(Beeps, 2);
+  QTest::keyClick(Field, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(Field, Qt::Key_7);
+  EXPECT_EQ(Field->Text(), "7");
+  EXPECT_EQ(Beeps, 2);
+}
+
+TEST_F(TypingRule, PastedTextFollowsTheSameRule) {
+  const struct {
+    const char* Pasted;
+    const char* Shown;
+    int Beeps;
+  } Cases[] = {
+      {"-250", "-250", 0},
+      {"12ab", "", 1},
+      {"123456789", "", 1},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Pasted);
+    Field->SetText({});
+    Beeps = 0;
+    QApplication::clipboard()->setText(Case.Pasted);
+    QTest::keyClick(Field, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Field->Text(), Case.Shown);
+    EXPECT_EQ(Beeps, Case.Beeps);
+  }
 }
 
 namespace {

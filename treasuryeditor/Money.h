@@ -1,0 +1,44 @@
+#pragma once
+// The treasury editor's window: an amount field, three buttons and a status
+// line. The amount lives only as the field's text; the file chosen last is
+// kept so that the user can save again into it.
+
+#include <QString>
+
+#include "Buttons.h"
+#include "Dialogs.h"
+#include "MainWindow.h"
+#include "NumericField.h"
+#include "Static.h"
+
+class TForm1 : public window::TMainWindow {
+ public:
+  TForm1();
+
+  // Controls
+  window::TPanel* Panel1;
+  window::TNumericField* AmtMaskEdit1;
+  window::TLabel* Label1;
+  window::TButton* FileOpenButton1;
+  window::TButton* FileSaveButton1;
+  window::TButton* CancelButton1;
+  window::TPanel* Panel2;
+  window::TLabel* FileNameLabel;
+  window::TOpenDialog OpenDialog1;
+
+  // Commands
+  void FormActivate();
+  void FileOpenButton1Click();
+  void ReadGameFile();
+  void FileSaveButton1Click();
+  void CancelButton1Click();
+
+  QString FileName;
+
+ private:
+  void CreateControls();
+  void ShowStatus(const QString& Text, const QString& Hint = {});
+};
+
+// The one treasury editor window, created at start-up.
+extern TForm1* Form1;

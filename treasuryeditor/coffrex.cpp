@@ -1,0 +1,11 @@
+// The treasury editor's start-up: title, the one window, the event loop.
+#include "Application.h"
+#include "Money.h"
+
+int main(int ArgC, char** ArgV) {
+  window::TApplication Application(ArgC, ArgV);
+  window::TApplication::SetTitle(QStringLiteral("TAVREK Bucks"));
+  TForm1 Window;
+  Form1 = &Window;
+  return Application.Run(Window);
+}
