@@ -1,9 +1,12 @@
 #include "SavedGameFile.h"
 
+#include <array>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "FileSteps.h"
 
 namespace savedgame {
 
@@ -70,11 +73,12 @@ TFileStatus TSavedGameFile::Read(std::span<std::uint8_t> Buffer) {
   return FileSuccess;
 }
 
-TFileStatus TSavedGameFile::Write(std::span<const std::uint8_t> Bytes) {
-  std::size_t Done = 0;
+TFileStatus TSavedGameFile::WriteAt(std::uint64_t Offset, std::span<const std::uint8_t> Bytes,
+                                    std::size_t& Done) {
+  Done = 0;
   while (Done < Bytes.size()) {
     const ssize_t Count = ::pwrite(Descriptor, Bytes.data() + Done, Bytes.size() - Done,
-                                   static_cast<off_t>(Position + Done));
+                                   static_cast<off_t>(Offset + Done));
     if (Count < 0) {
       if (errno == EINTR) continue;
       return {TFileFailure::WriteError, errno};
@@ -82,8 +86,31 @@ TFileStatus TSavedGameFile::Write(std::span<const std::uint8_t> Bytes) {
     if (Count == 0) return {TFileFailure::WriteError, 0};
     Done += static_cast<std::size_t>(Count);
   }
-  Position += Done;
   return FileSuccess;
+}
+
+TFileStatus TSavedGameFile::Write(std::span<const std::uint8_t> Bytes) {
+  std::size_t Done = 0;
+  const TFileStatus Status = WriteAt(Position, Bytes, Done);
+  Position += Done;
+  return Status;
+}
+
+TFileStatus TSavedGameFile::Replace(std::span<const std::uint8_t> Bytes) {
+  if (Bytes.size() > MaxReplaced) return {TFileFailure::WriteError, EINVAL};
+  std::array<std::uint8_t, MaxReplaced> Kept{};
+  const std::span<std::uint8_t> Old(Kept.data(), Bytes.size());
+  const std::uint64_t Start = Position;
+  RETURN_IF_FAILED(Read(Old));
+  std::size_t Done = 0;
+  const TFileStatus Status = WriteAt(Start, Bytes, Done);
+  if (!Status.Ok() && Done > 0) {
+    // Best effort: the failure is reported whether or not this succeeds.
+    std::size_t Restored = 0;
+    WriteAt(Start, Old.first(Done), Restored);
+  }
+  Position = Start + (Status.Ok() ? Bytes.size() : 0);
+  return Status;
 }
 
 TFileStatus TSavedGameFile::Flush() {

@@ -33,14 +33,23 @@ class TSavedGameFile {
   void Seek(std::uint32_t Offset) { Position = Offset; }
   // Read exactly Buffer.size() bytes at the position and advance it.
   TFileStatus Read(std::span<std::uint8_t> Buffer);
-  // Write all of Bytes at the position and advance it.
+  // Write all of Bytes at the position and advance it. A single byte is
+  // either written or not; a longer write that fails partway can leave a mix
+  // of old and new bytes behind it: Replace is the safe form for those.
   TFileStatus Write(std::span<const std::uint8_t> Bytes);
+  // Write Bytes (at most MaxReplaced of them) over the bytes at the position
+  // and advance it. Should the write fail partway, the old bytes are put back,
+  // so that the field holds its old value or its new one, never a mix.
+  TFileStatus Replace(std::span<const std::uint8_t> Bytes);
+  static constexpr std::size_t MaxReplaced = 32;
   // Put the data written so far on the disk.
   TFileStatus Flush();
   TFileStatus Close();
 
  private:
   TFileStatus Open(const std::string& FileName, int AccessMode);
+  // Writes Bytes at Offset; Done tells how many went in, even on failure.
+  TFileStatus WriteAt(std::uint64_t Offset, std::span<const std::uint8_t> Bytes, std::size_t& Done);
 
   int Descriptor = -1;
   std::uint64_t Position = 0;

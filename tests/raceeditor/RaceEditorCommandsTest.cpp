@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "FaultInjection.h"
 #include "FieldMap.h"
 #include "GameFiles.h"
 #include "QtPrinters.h"
@@ -266,4 +267,61 @@ TEST_F(RaceEditor, AFailedSaveKeepsEverythingForAnotherTry) {
   TGameImage Expected(Before.size());
   Expected.Set(0, Before).Set(RaceRecord.Offset, Bytes(EncodeRaceRecord(Picks)));
   EXPECT_EQ(ReadWholeFile(Path), Expected.Bytes());
+}
+
+TEST_F(RaceEditor, AFaultAtAnyStepIsShownAndNothingIsReportedSaved) {
+  TTempDir Dir;
+  const std::string Path = MakeGame(Dir, "Zorgon", Record({{0, 3}}));
+  OpenFile(Path);
+  TForm1& F = Form();
+  // A negative balance, so that a save writes both markers as well.
+  for (window::TCheckBox* Box : {F.TolerantCheckBox, F.LuckyCheckBox, F.OmniCheckBox}) Click(Box);
+  ASSERT_LT(F.Balance, 0);
+  const TRaceSettings Picks = F.GetRaceSettings();
+
+  using testsupport::TCall;
+  const struct {
+    testsupport::TFault Fault;
+    const char* Shown;
+  } SaveFaults[] = {
+      {{TCall::Open, 1}, "Not saved: Cannot open the file"},
+      {{TCall::Fstat, 1}, "Not saved: Cannot open the file"},
+      {{TCall::Pwrite, 1}, "Not saved: Write error"},
+      {{TCall::Pread, 1}, "Not saved: Read error"},
+      {{TCall::Pwrite, 2}, "Not saved: Write error"},
+      {{TCall::Pwrite, 3}, "Not saved: Write error"},
+      {{TCall::Fdatasync, 1}, "Not saved: Could not write to disk"},
+      {{TCall::Close, 1}, "Not saved: Could not close the file"},
+  };
+  for (const auto& Case : SaveFaults) {
+    SCOPED_TRACE(testsupport::Describe(Case.Fault));
+    {
+      testsupport::TArmedFault Armed(Case.Fault);
+      Save();
+      EXPECT_TRUE(Armed.Happened());
+    }
+    EXPECT_EQ(F.FilenameLabel->Text(), Case.Shown);
+    EXPECT_TRUE(F.FileIsOpen);
+    EXPECT_EQ(F.GetRaceSettings(), Picks);
+    EXPECT_EQ(F.RaceNameLabel->Text(), "Zorgon");
+  }
+
+  const struct {
+    testsupport::TFault Fault;
+    const char* Shown;
+  } LoadFaults[] = {
+      {{TCall::Fstat, 1}, "Cannot open the file"},
+      {{TCall::Pread, 1}, "Read error"},
+      {{TCall::Pread, 2}, "Read error"},
+      {{TCall::Close, 1}, "Could not close the file"},
+  };
+  for (const auto& Case : LoadFaults) {
+    SCOPED_TRACE(testsupport::Describe(Case.Fault));
+    testsupport::TArmedFault Armed(Case.Fault);
+    OpenFile(Path);
+    EXPECT_EQ(F.FilenameLabel->Text(), Case.Shown);
+    EXPECT_FALSE(F.FileIsOpen);
+    EXPECT_EQ(F.RaceNameLabel->Text(), "");
+    EXPECT_EQ(F.GetRaceSettings(), Picks);
+  }
 }

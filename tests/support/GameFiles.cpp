@@ -63,6 +63,12 @@ std::vector<TUnreadableGame> MakeUnreadableGames(const TTempDir& Dir, std::size_
   };
 }
 
+int OpenDescriptorCount() {
+  int Count = 0;
+  for ([[maybe_unused]] const auto& Entry : std::filesystem::directory_iterator("/proc/self/fd")) ++Count;
+  return Count;
+}
+
 bool RunUnprivileged(const std::function<bool()>& Body) {
   if (::geteuid() != 0) return Body();
   const pid_t Child = ::fork();

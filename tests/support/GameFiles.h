@@ -55,6 +55,9 @@ struct TUnreadableGame {
 };
 std::vector<TUnreadableGame> MakeUnreadableGames(const TTempDir& Dir, std::size_t RequiredLength);
 
+// How many file descriptors the process has open.
+int OpenDescriptorCount();
+
 // Runs Body as an unprivileged user when the tests run as root, so that file
 // permissions are really enforced; returns Body's result. Body must not throw.
 bool RunUnprivileged(const std::function<bool()>& Body);

@@ -4,10 +4,12 @@
 #include <QFontInfo>
 #include <QTest>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sys/stat.h>
 
 #include "Application.h"
+#include "FaultInjection.h"
 #include "FieldMap.h"
 #include "GameFiles.h"
 #include "Look.h"
@@ -382,4 +384,95 @@ TEST_F(TreasuryEditor, AccessKeysOpenSaveAndQuit) {
   EXPECT_EQ(ReadWholeFile(Path), WithTreasury(Before, {233, 3, 0, 0}));
   PressKey(Qt::Key_Q, Qt::AltModifier);
   EXPECT_TRUE(QTest::qWaitFor([&] { return !F.isVisible(); }));
+}
+
+TEST_F(TreasuryEditor, AFaultAtAnyStepIsShownAndNothingIsReportedSaved) {
+  TTempDir Dir;
+  const std::string Path = MakeGame(Dir, {232, 3, 0, 0});
+  OpenFile(Path);
+  TForm1& F = Form();
+  TypeAmount("-40");
+
+  using testsupport::TCall;
+  const struct {
+    testsupport::TFault Fault;
+    const char* Shown;
+  } SaveFaults[] = {
+      {{TCall::Open, 1}, "Not saved: Cannot open the file"},
+      {{TCall::Fstat, 1}, "Not saved: Cannot open the file"},
+      {{TCall::Pread, 1}, "Not saved: Read error"},
+      {{TCall::Pwrite, 1}, "Not saved: Write error"},
+      {{TCall::Fdatasync, 1}, "Not saved: Could not write to disk"},
+      {{TCall::Close, 1}, "Not saved: Could not close the file"},
+  };
+  for (const auto& Case : SaveFaults) {
+    SCOPED_TRACE(testsupport::Describe(Case.Fault));
+    {
+      testsupport::TArmedFault Armed(Case.Fault);
+      Save();
+      EXPECT_TRUE(Armed.Happened());
+    }
+    EXPECT_EQ(Status(), Case.Shown);
+    EXPECT_EQ(F.AmtMaskEdit1->Text(), "-40");
+    EXPECT_EQ(F.FileName, QString::fromStdString(Path));
+  }
+
+  const struct {
+    testsupport::TFault Fault;
+    const char* Shown;
+  } LoadFaults[] = {
+      {{TCall::Fstat, 1}, "Cannot open the file"},
+      {{TCall::Pread, 1}, "Read error"},
+      {{TCall::Close, 1}, "Could not close the file"},
+  };
+  for (const auto& Case : LoadFaults) {
+    SCOPED_TRACE(testsupport::Describe(Case.Fault));
+    testsupport::TArmedFault Armed(Case.Fault);
+    OpenFile(Path);
+    EXPECT_EQ(Status(), Case.Shown);
+    EXPECT_EQ(F.AmtMaskEdit1->Text(), "");
+    EXPECT_TRUE(F.FileName.isEmpty());
+  }
+}
+
+TEST_F(TreasuryEditor, APathWithMarkupShowsLiterally) {
+  TTempDir Dir;
+  const std::string Folder = Dir.File("<b><i>bold &amp;");
+  std::filesystem::create_directory(Folder);
+  const std::string Path = Folder + "/<img src=x>&lt;.GAM";
+  TGameImage(GameFileLength).Set(TreasuryField.Offset, {5, 0, 0, 0}).WriteTo(Path);
+  OpenFile(Path);
+  TForm1& F = Form();
+  EXPECT_EQ(Status(), QString::fromStdString(Path));
+  EXPECT_EQ(F.FileNameLabel->textFormat(), Qt::PlainText);
+  EXPECT_EQ(F.AmtMaskEdit1->Text(), "5");
+}
+
+TEST_F(TreasuryEditor, AFileReplacedBetweenOpenAndSaveIsRefusedAndLeftAsItIs) {
+  const struct {
+    const char* Replacement;
+    std::function<void(const std::string&)> Make;
+    std::function<bool(const std::string&)> StillThere;
+  } Cases[] = {
+      {"a FIFO", [](const std::string& P) { ASSERT_EQ(::mkfifo(P.c_str(), 0644), 0); },
+       [](const std::string& P) { return std::filesystem::is_fifo(P); }},
+      {"a link to a device", [](const std::string& P) { std::filesystem::create_symlink("/dev/zero", P); },
+       [](const std::string& P) {
+         return std::filesystem::is_symlink(P) && std::filesystem::read_symlink(P) == "/dev/zero";
+       }},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Replacement);
+    TTempDir Dir;
+    const std::string Path = MakeGame(Dir, {232, 3, 0, 0});
+    OpenFile(Path);
+    TForm1& F = Form();
+    TypeAmount("9");
+    std::filesystem::remove(Path);
+    Case.Make(Path);
+    Save();
+    EXPECT_EQ(Status(), "Not saved: Not a regular file");
+    EXPECT_EQ(F.AmtMaskEdit1->Text(), "9");
+    EXPECT_TRUE(Case.StillThere(Path));
+  }
 }

@@ -1,0 +1,180 @@
+// A failure at every step of every load and save: the caller is told, no
+// descriptor is left open, and each field on the disk holds its old bytes or
+// its new ones, never a mix.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "FaultInjection.h"
+#include "FieldMap.h"
+#include "GameFiles.h"
+#include "RaceFile.h"
+#include "RaceRecordCodec.h"
+#include "Treasury.h"
+
+using namespace savedgame;
+using testsupport::Describe;
+using testsupport::TArmedFault;
+using testsupport::TBytes;
+using testsupport::TCall;
+using testsupport::TFault;
+using testsupport::TFaultKind;
+using testsupport::TGameImage;
+using testsupport::TTempDir;
+
+namespace {
+
+struct TFaultCase {
+  TFault Fault;
+  TFileFailure Expected;  // None: the operation gets over the fault
+  // For a save: how many of its fields (in the order written) hold their new bytes.
+  int FieldsWritten = 0;
+};
+
+constexpr TFileFailure Ok = TFileFailure::None;
+
+// Every field of a file must hold exactly its old or its new bytes, and the
+// first Written fields their new ones; no other byte may change.
+void ExpectFields(const TBytes& Disk, const TBytes& Old, const std::vector<std::pair<TField, TBytes>>& Fields,
+                  int Written) {
+  TBytes Expected = Old;
+  for (std::size_t I = 0; I < Fields.size(); ++I) {
+    const auto& [Field, New] = Fields[I];
+    const TBytes OnDisk(Disk.begin() + Field.Offset, Disk.begin() + Field.Offset + Field.Width);
+    const TBytes Before(Old.begin() + Field.Offset, Old.begin() + Field.Offset + Field.Width);
+    EXPECT_TRUE(OnDisk == Before || OnDisk == New) << "field at " << Field.Offset << " holds a mix";
+    if (static_cast<int>(I) < Written) std::copy(New.begin(), New.end(), Expected.begin() + Field.Offset);
+  }
+  EXPECT_EQ(Disk, Expected);
+}
+
+template <typename TOperation>
+TFileStatus RunWithFault(const TFault& Fault, TOperation Operation) {
+  const int Descriptors = testsupport::OpenDescriptorCount();
+  TFileStatus Status;
+  {
+    TArmedFault Armed(Fault);
+    Status = Operation();
+    EXPECT_TRUE(Armed.Happened()) << "the operation never made that call";
+  }
+  EXPECT_EQ(testsupport::OpenDescriptorCount(), Descriptors) << "a descriptor was left open";
+  return Status;
+}
+
+}  // namespace
+
+TEST(FileFaults, ALoadReportsEveryFailingStep) {
+  const TFaultCase Cases[] = {
+      {{TCall::Open, 1, TFaultKind::Fail, EACCES}, TFileFailure::CannotOpen},
+      {{TCall::Open, 1, TFaultKind::Interrupt}, Ok},
+      {{TCall::Fstat, 1}, TFileFailure::CannotOpen},
+      {{TCall::Pread, 1}, TFileFailure::ReadError},
+      {{TCall::Pread, 1, TFaultKind::Interrupt}, Ok},
+      {{TCall::Pread, 1, TFaultKind::Short}, Ok},
+      {{TCall::Pread, 2, TFaultKind::ShortThenFail}, TFileFailure::ReadError},
+      {{TCall::Close, 1}, TFileFailure::CloseError},
+  };
+  TTempDir Dir;
+  const std::string Path = Dir.File("GAME.GAM");
+  TRaceSettings Race;
+  Race.Govt = 5;
+  Race.Lucky = true;
+  const TRaceRecordBytes Record = EncodeRaceRecord(Race);
+  const TGameImage Image = TGameImage(testsupport::GameFileLength)
+                               .Set(RaceNameField.Offset, {'M', 'r', 'r', 's', 'h', 'a', 'n', 0})
+                               .Set(RaceRecord.Offset, TBytes(Record.begin(), Record.end()))
+                               .Set(TreasuryField.Offset, {232, 3, 0, 0});
+  Image.WriteTo(Path);
+
+  for (const TFaultCase& Case : Cases) {
+    SCOPED_TRACE(Describe(Case.Fault));
+    const TLoadedRace Race1 = [&] {
+      TLoadedRace Loaded;
+      RunWithFault(Case.Fault, [&] {
+        Loaded = LoadRace(Path);
+        return Loaded.Status;
+      });
+      return Loaded;
+    }();
+    EXPECT_EQ(Race1.Status.Failure, Case.Expected);
+    if (Case.Expected == Ok) {
+      EXPECT_EQ(Race1.RaceName, "Mrrshan");
+      EXPECT_EQ(Race1.Settings, Race);
+    }
+    if (Case.Fault.Call != TCall::Pread || Case.Fault.Occurrence == 1) {
+      TLoadedTreasury Treasury;
+      RunWithFault(Case.Fault, [&] {
+        Treasury = LoadTreasury(Path);
+        return Treasury.Status;
+      });
+      EXPECT_EQ(Treasury.Status.Failure, Case.Expected);
+      EXPECT_EQ(Treasury.Amount, Case.Expected == Ok ? 1000 : 0);
+    }
+    EXPECT_EQ(testsupport::ReadWholeFile(Path), Image.Bytes());
+  }
+}
+
+TEST(FileFaults, ARaceSaveLeavesEachFieldOldOrNew) {
+  // A save with a negative balance: open, size, marker A, the old record
+  // (kept to put back), the record, marker B, the flush, close.
+  const TFaultCase Cases[] = {
+      {{TCall::Open, 1, TFaultKind::Fail, EROFS}, TFileFailure::CannotOpen, 0},
+      {{TCall::Fstat, 1}, TFileFailure::CannotOpen, 0},
+      {{TCall::Pwrite, 1, TFaultKind::Fail, ENOSPC}, TFileFailure::WriteError, 0},
+      {{TCall::Pwrite, 1, TFaultKind::Interrupt}, Ok, 3},
+      {{TCall::Pread, 1}, TFileFailure::ReadError, 1},
+      {{TCall::Pwrite, 2}, TFileFailure::WriteError, 1},
+      {{TCall::Pwrite, 2, TFaultKind::ShortThenFail}, TFileFailure::WriteError, 1},
+      {{TCall::Pwrite, 2, TFaultKind::Short}, Ok, 3},
+      {{TCall::Pwrite, 3}, TFileFailure::WriteError, 2},
+      {{TCall::Fdatasync, 1}, TFileFailure::FlushError, 3},
+      {{TCall::Fdatasync, 1, TFaultKind::Interrupt}, Ok, 3},
+      {{TCall::Close, 1}, TFileFailure::CloseError, 3},
+  };
+  TRaceSettings Race;
+  Race.Govt = 7;
+  Race.Warlord = true;
+  Race.Omni = true;
+  const TRaceRecordBytes Record = EncodeRaceRecord(Race);
+  const std::vector<std::pair<TField, TBytes>> Fields = {
+      {NegativeBalanceMarkerA, {NegativeBalanceMarkerAValue}},
+      {RaceRecord, TBytes(Record.begin(), Record.end())},
+      {NegativeBalanceMarkerB, {NegativeBalanceMarkerBValue}},
+  };
+  for (const TFaultCase& Case : Cases) {
+    SCOPED_TRACE(Describe(Case.Fault));
+    TTempDir Dir;
+    const std::string Path = Dir.File("GAME.GAM");
+    const TGameImage Image(testsupport::GameFileLength);
+    Image.WriteTo(Path);
+    const TFileStatus Status = RunWithFault(Case.Fault, [&] { return SaveRace(Path, Race, -4); });
+    EXPECT_EQ(Status.Failure, Case.Expected);
+    ExpectFields(testsupport::ReadWholeFile(Path), Image.Bytes(), Fields, Case.FieldsWritten);
+  }
+}
+
+TEST(FileFaults, ATreasurySaveLeavesTheAmountOldOrNew) {
+  const TFaultCase Cases[] = {
+      {{TCall::Open, 1, TFaultKind::Fail, EACCES}, TFileFailure::CannotOpen, 0},
+      {{TCall::Fstat, 1}, TFileFailure::CannotOpen, 0},
+      {{TCall::Pread, 1}, TFileFailure::ReadError, 0},
+      {{TCall::Pwrite, 1, TFaultKind::Fail, ENOSPC}, TFileFailure::WriteError, 0},
+      {{TCall::Pwrite, 1, TFaultKind::ShortThenFail}, TFileFailure::WriteError, 0},
+      {{TCall::Pwrite, 1, TFaultKind::Short}, Ok, 1},
+      {{TCall::Pwrite, 1, TFaultKind::Interrupt}, Ok, 1},
+      {{TCall::Fdatasync, 1}, TFileFailure::FlushError, 1},
+      {{TCall::Close, 1}, TFileFailure::CloseError, 1},
+  };
+  for (const TFaultCase& Case : Cases) {
+    SCOPED_TRACE(Describe(Case.Fault));
+    TTempDir Dir;
+    const std::string Path = Dir.File("GAME.GAM");
+    const TGameImage Image(testsupport::GameFileLength);
+    Image.WriteTo(Path);
+    const TFileStatus Status = RunWithFault(Case.Fault, [&] { return SaveTreasury(Path, -2147483647); });
+    EXPECT_EQ(Status.Failure, Case.Expected);
+    ExpectFields(testsupport::ReadWholeFile(Path), Image.Bytes(), {{TreasuryField, {1, 0, 0, 128}}},
+                 Case.FieldsWritten);
+  }
+}

@@ -1,0 +1,45 @@
+#pragma once
+// A failing file layer for the faults that real files cannot be made to
+// show (an I/O error in the middle of a read, a full disk at the flush...).
+// Test programs built with it are linked with --wrap for each system call
+// below, so that the library's calls pass through here; with no fault armed
+// they go straight to the real calls.
+
+#include <cerrno>
+#include <string>
+
+namespace testsupport {
+
+enum class TCall { Open, Fstat, Pread, Pwrite, Fdatasync, Close };
+
+enum class TFaultKind {
+  Fail,           // the call fails with Error and does nothing
+  Interrupt,      // the call fails with EINTR once, doing nothing; a retry works
+  Short,          // a transfer moves half of its bytes (at least one) and succeeds
+  ShortThenFail,  // a transfer moves half of its bytes, and the next call of the kind fails
+};
+
+struct TFault {
+  TCall Call;
+  int Occurrence;  // 1 for the first call of that kind after arming
+  TFaultKind Kind = TFaultKind::Fail;
+  int Error = EIO;
+};
+
+std::string Describe(const TFault& Fault);
+
+// While it lives, counts the calls of each kind and makes Fault happen.
+class TArmedFault {
+ public:
+  explicit TArmedFault(const TFault& Fault);
+  ~TArmedFault();
+  TArmedFault(const TArmedFault&) = delete;
+  TArmedFault& operator=(const TArmedFault&) = delete;
+
+  // How many calls of that kind were made since arming.
+  int Calls(TCall Call) const;
+  // Whether the fault was made (the operation reached that call).
+  bool Happened() const;
+};
+
+}  // namespace testsupport
