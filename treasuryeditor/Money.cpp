@@ -1,7 +1,7 @@
 #include "Money.h"
 
 #include "FileStatus.h"
-#include "IntegerText.h"
+#include "Application.h"
 #include "Look.h"
 #include "Treasury.h"
 

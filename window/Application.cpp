@@ -3,12 +3,20 @@
 #include <QMessageBox>
 
 #include "Event.h"
+#include "IntegerText.h"
 #include "MainWindow.h"
 
 namespace window {
 
 TConversionError::TConversionError(const QString& OffendingText)
     : std::runtime_error("not a valid integer value"), Text(OffendingText) {}
+
+std::int32_t StrToInt(const QString& Text) {
+  // Only ASCII can make a number; anything else fails the parse as it should.
+  const std::optional<std::int32_t> Value = ParseInteger(Text.toStdString());
+  if (!Value) throw TConversionError(Text);
+  return *Value;
+}
 
 TApplication::TApplication(int& ArgC, char** ArgV) : Qt(ArgC, ArgV) {}
 

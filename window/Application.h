@@ -19,6 +19,10 @@ class TConversionError : public std::runtime_error {
   const QString Text;
 };
 
+// The value of Text read as a signed 32-bit integer (see IntegerText.h);
+// raises TConversionError with Text when it does not convert.
+std::int32_t StrToInt(const QString& Text);
+
 class TApplication {
  public:
   TApplication(int& ArgC, char** ArgV);

@@ -1,7 +1,5 @@
 #include "IntegerText.h"
 
-#include "Application.h"
-
 namespace window {
 
 std::optional<std::int32_t> ParseInteger(std::string_view Text) {
@@ -25,13 +23,6 @@ std::optional<std::int32_t> ParseInteger(std::string_view Text) {
   }
   if (!Negative && Magnitude == Limit) return std::nullopt;
   return static_cast<std::int32_t>(Negative ? -Magnitude : Magnitude);
-}
-
-std::int32_t StrToInt(const QString& Text) {
-  // Only ASCII can make a number; anything else fails the parse as it should.
-  const std::optional<std::int32_t> Value = ParseInteger(Text.toStdString());
-  if (!Value) throw TConversionError(Text);
-  return *Value;
 }
 
 }  // namespace window

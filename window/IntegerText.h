@@ -1,9 +1,9 @@
 #pragma once
-// Converting a field's text to a signed 32-bit integer, as the editors' users
+// Reading a field's text as a signed 32-bit integer, as the editors' users
 // type it: trailing blanks dropped, leading blanks skipped, then an optional
-// sign and one or more decimal digits.
+// sign and one or more decimal digits. Plain C++, so that it can be fuzzed on
+// its own.
 
-#include <QString>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -13,8 +13,5 @@ namespace window {
 // The value of Text, or nothing when Text is not such a number or does not
 // fit a signed 32-bit integer.
 std::optional<std::int32_t> ParseInteger(std::string_view Text);
-
-// The value of Text; raises TConversionError with Text when it does not convert.
-std::int32_t StrToInt(const QString& Text);
 
 }  // namespace window

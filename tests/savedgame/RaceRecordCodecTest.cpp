@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "CanonicalRaceBytes.h"
 #include "RaceRecordCodec.h"
 
 using savedgame::DecodeRaceName;
@@ -149,35 +150,13 @@ TEST(RaceRecordCodec, OutOfRangeChoicesEncodeAsTheNearestChoice) {
 
 namespace {
 
-// The bytes that an encoded record may hold at each position.
-std::set<int> CanonicalBytes(std::size_t Position) {
-  switch (Position) {
-    case 0: return {0, 1, 2, 3, 4, 5, 6, 7, 255};
-    case 1: return {206, 0, 50, 100};
-    case 2: return {255, 0, 2, 1};
-    case 3:
-    case 4: {
-      std::set<int> Every;
-      for (int Value = 0; Value < 256; ++Value) Every.insert(Value);
-      return Every;
-    }
-    case 5: return {255, 0, 1, 2};
-    case 6: return {236, 0, 20, 40};
-    case 7: return {236, 0, 20, 50};
-    case 8:
-    case 9: return {246, 0, 10, 20};
-    case 15: return {255, 0, 1};
-    default: return {0, 1};
-  }
-}
-
 void ExpectStableAndCanonical(const TRaceRecordBytes& Stored) {
   const TRaceSettings First = DecodeRaceRecord(Stored);
   const TRaceRecordBytes Encoded = EncodeRaceRecord(First);
   EXPECT_EQ(DecodeRaceRecord(Encoded), First);
   EXPECT_EQ(EncodeRaceRecord(DecodeRaceRecord(Encoded)), Encoded);
   for (std::size_t Position = 0; Position < Encoded.size(); ++Position)
-    EXPECT_TRUE(CanonicalBytes(Position).count(Encoded[Position]))
+    EXPECT_TRUE(testsupport::CanonicalBytes(Position).count(Encoded[Position]))
         << "position " << Position << " holds " << int{Encoded[Position]};
 }
 
