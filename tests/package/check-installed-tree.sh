@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Installs a build into a scratch folder and checks what a desktop finds
+# there: both programs, a valid desktop entry, icon, AppStream file and manual
+# page for each, and that each desktop entry really starts its program.
+# Usage: check-installed-tree.sh BUILD_DIR
+set -euo pipefail
+build=$1
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+
+DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
+usr="$root/usr"
+fail() { echo "FAIL: $*"; exit 1; }
+
+check_app() {
+  local id=$1 program=$2 name=$3 caption=$4
+  local entry="$usr/share/applications/$id.desktop"
+  local metainfo="$usr/share/metainfo/$id.metainfo.xml"
+  [ -x "$usr/bin/$program" ] || fail "bin/$program is missing"
+  [ -f "$entry" ] || fail "$id.desktop is missing"
+  [ -f "$usr/share/icons/hicolor/scalable/apps/$id.svg" ] || fail "the icon $id.svg is missing"
+  [ -f "$metainfo" ] || fail "$id.metainfo.xml is missing"
+  [ -f "$usr/share/man/man1/$program.1.gz" ] || fail "the manual page of $program is missing"
+
+  desktop-file-validate "$entry" | grep -v 'more than one main category' || true
+  desktop-file-validate "$entry" >/dev/null || fail "$id.desktop does not validate"
+  appstreamcli validate --no-net --no-color "$metainfo" >/dev/null || {
+    appstreamcli validate --no-net "$metainfo"; fail "$id.metainfo.xml does not validate"; }
+
+  grep -qx "Name=$name" "$entry" || fail "$id.desktop is not named $name"
+  grep -qx "Categories=Game;Utility;" "$entry" || fail "$id.desktop has other categories"
+  grep -qx "Icon=$id" "$entry" || fail "$id.desktop names another icon"
+  grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+    fail "$id.metainfo.xml launches something else"
+  # The programs take no arguments, so the entry passes none.
+  local exec
+  exec=$(sed -n 's/^Exec=//p' "$entry")
+  [ "$exec" = "$program" ] || fail "$id.desktop runs '$exec'"
+
+  # Started as the desktop would start it: the Exec line, found on the PATH.
+  PATH="$usr/bin:$PATH" bash "$here/../smoke/window-on-xvfb.sh" "$(PATH="$usr/bin:$PATH" command -v "$exec")" "$caption" \
+    >/dev/null || fail "$exec from $id.desktop showed no window captioned $caption"
+  echo "ok: $id"
+}
+
+check_app org.tavrekeditors.Varnel varnel "TAVREK2 Race Editor" "TAVREK2 Race Editor 1.2"
+check_app org.tavrekeditors.Coffrex coffrex "TAVREK Bucks" "Tavrek Bucks"
+
+# Nothing else is installed: no test, demo or development files.
+unexpected=$(cd "$root" && find . -type f | grep -v -E '^\./usr/(bin/(varnel|coffrex)|share/(applications|metainfo|icons/hicolor/scalable/apps|man/man1|doc/tavrek-editors)/)' || true)
+[ -z "$unexpected" ] || fail "unexpected files installed: $unexpected"
