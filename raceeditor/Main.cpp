@@ -41,6 +41,7 @@ TForm1::TForm1() : window::TMainWindow(QSize(570, 374)), OpenDialog1(this, QStri
   CreateControls();
   ArrangeTabOrder();
   OnActivate = [this] { FormActivate(); };
+  AcceptFileDrops([this](const QString& Path) { FormDropFile(Path); });
 }
 
 void TForm1::CreateMenu() {
@@ -195,7 +196,14 @@ void TForm1::FormActivate() {
 
 void TForm1::Open1Click() {
   if (!OpenDialog1.Execute()) return;
-  FileName = OpenDialog1.FileName();
+  OpenChosenFile(OpenDialog1.FileName());
+}
+
+// A saved game dropped on the window opens as if chosen with File > Open.
+void TForm1::FormDropFile(const QString& Path) { OpenChosenFile(Path); }
+
+void TForm1::OpenChosenFile(const QString& Path) {
+  FileName = Path;
   FilenameLabel->SetText(FileName);
   FilenameLabel->SetHint(FileName);
   ReadGameFile();

@@ -73,6 +73,8 @@ class TForm1 : public window::TMainWindow {
   // Commands
   void FormActivate();
   void Open1Click();
+  void FormDropFile(const QString& Path);
+  void OpenChosenFile(const QString& Path);
   void ReadGameFile();
   void Save1Click();
   void ClearButtonClick();

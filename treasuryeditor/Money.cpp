@@ -32,6 +32,7 @@ TForm1::TForm1() : window::TMainWindow(QSize(247, 136)), OpenDialog1(this, QStri
   SetTabOrder({AmtMaskEdit1, FileSaveButton1, CancelButton1, FileOpenButton1});
   SetFirstFocus(FileOpenButton1);
   OnActivate = [this] { FormActivate(); };
+  AcceptFileDrops([this](const QString& Path) { FormDropFile(Path); });
 }
 
 void TForm1::CreateControls() {
@@ -77,7 +78,14 @@ void TForm1::FormActivate() {
 
 void TForm1::FileOpenButton1Click() {
   if (!OpenDialog1.Execute()) return;
-  FileName = OpenDialog1.FileName();
+  OpenChosenFile(OpenDialog1.FileName());
+}
+
+// A saved game dropped on the window opens as if chosen with Open.
+void TForm1::FormDropFile(const QString& Path) { OpenChosenFile(Path); }
+
+void TForm1::OpenChosenFile(const QString& Path) {
+  FileName = Path;
   ReadGameFile();
 }
 

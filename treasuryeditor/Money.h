@@ -29,6 +29,8 @@ class TForm1 : public window::TMainWindow {
   // Commands
   void FormActivate();
   void FileOpenButton1Click();
+  void FormDropFile(const QString& Path);
+  void OpenChosenFile(const QString& Path);
   void ReadGameFile();
   void FileSaveButton1Click();
   void CancelButton1Click();

@@ -1,6 +1,9 @@
 #include "MainWindow.h"
 
 #include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -70,6 +73,38 @@ void TMainWindow::changeEvent(QEvent* Event) {
   // By now the desktop has put its frame around the window.
   FitOuterSize();
   Fire(OnActivate);
+}
+
+namespace {
+
+// The path of the one local file that Data carries, or nothing.
+QString DroppedFile(const QMimeData* Data) {
+  if (Data == nullptr || !Data->hasUrls()) return {};
+  const QList<QUrl> Urls = Data->urls();
+  if (Urls.size() != 1 || !Urls.constFirst().isLocalFile()) return {};
+  return Urls.constFirst().toLocalFile();
+}
+
+}  // namespace
+
+void TMainWindow::AcceptFileDrops(TFileDropEvent Handler) {
+  OnFileDrop = std::move(Handler);
+  setAcceptDrops(true);
+}
+
+void TMainWindow::dragEnterEvent(QDragEnterEvent* Event) {
+  if (OnFileDrop && !DroppedFile(Event->mimeData()).isEmpty()) Event->acceptProposedAction();
+}
+
+void TMainWindow::dragMoveEvent(QDragMoveEvent* Event) {
+  if (OnFileDrop && !DroppedFile(Event->mimeData()).isEmpty()) Event->acceptProposedAction();
+}
+
+void TMainWindow::dropEvent(QDropEvent* Event) {
+  const QString Path = DroppedFile(Event->mimeData());
+  if (!OnFileDrop || Path.isEmpty()) return;
+  Event->acceptProposedAction();
+  Fire([&] { OnFileDrop(Path); });
 }
 
 }  // namespace window

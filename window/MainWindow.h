@@ -7,6 +7,7 @@
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QSize>
+#include <functional>
 #include <initializer_list>
 
 #include "Event.h"
@@ -41,9 +42,18 @@ class TMainWindow : public QMainWindow {
   // Runs once, the first time the window becomes active.
   TEvent OnActivate;
 
+  // From now on the window takes one local file dropped on it and runs
+  // Handler with its path. Anything else (several files, a remote address,
+  // text) is refused and changes nothing.
+  using TFileDropEvent = std::function<void(const QString& Path)>;
+  void AcceptFileDrops(TFileDropEvent Handler);
+
  protected:
   void showEvent(QShowEvent* Event) override;
   void changeEvent(QEvent* Event) override;
+  void dragEnterEvent(QDragEnterEvent* Event) override;
+  void dragMoveEvent(QDragMoveEvent* Event) override;
+  void dropEvent(QDropEvent* Event) override;
 
  private:
   void FitOuterSize();
@@ -51,6 +61,7 @@ class TMainWindow : public QMainWindow {
   QSize OuterSize;
   QWidget* ClientArea;
   QWidget* FirstFocus = nullptr;
+  TFileDropEvent OnFileDrop;
   bool Placed = false;
   bool Activated = false;
 };

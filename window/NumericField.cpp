@@ -35,6 +35,9 @@ class TTypingRule : public QValidator {
 
 TNumericField::TNumericField(QWidget* Parent, QRect Bounds) : QLineEdit(Parent) {
   setGeometry(Bounds);
+  // A file dropped on the field is for the window (it opens the file), and
+  // a number is typed, not dragged in.
+  setAcceptDrops(false);
   QObject::connect(this, &QLineEdit::textChanged, this, [this](const QString& Now) {
     Before = Now;
     Fire(OnChange);

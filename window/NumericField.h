@@ -1,6 +1,7 @@
 #pragma once
 // A one-line field for a number's text. Whatever text the program gives it is
 // shown in full; a typing rule, when set, applies to what the user types only.
+// It takes no drops: whatever is dropped on it goes to the window.
 
 #include <QLineEdit>
 
@@ -15,7 +16,7 @@ class TNumericField : public QLineEdit {
   QString Text() const { return text(); }
   void SetText(const QString& Text);
 
-  // From now on the user can type, paste or drop only the characters of
+  // From now on the user can type or paste only the characters of
   // Allowed, and make the text no longer than MaxTypedLength characters
   // (a longer text that the program showed can still be shortened). Anything
   // else is refused with a beep.

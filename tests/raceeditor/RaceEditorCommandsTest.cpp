@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "Drops.h"
 #include "FaultInjection.h"
 #include "FieldMap.h"
 #include "GameFiles.h"
@@ -324,4 +325,35 @@ TEST_F(RaceEditor, AFaultAtAnyStepIsShownAndNothingIsReportedSaved) {
     EXPECT_EQ(F.RaceNameLabel->Text(), "");
     EXPECT_EQ(F.GetRaceSettings(), Picks);
   }
+}
+
+TEST_F(RaceEditor, ADroppedSavedGameOpensLikeOpenAndAnythingElseIsRefused) {
+  TTempDir Dir;
+  const std::string Path = MakeGame(Dir, "Zorgon", Record({{0, 3}}));
+  const std::string Other = MakeGame(Dir, "Other", Record({{0, 4}}), "GAME2.GAM");
+  TForm1& F = Form();
+
+  using testsupport::DropOn;
+  const QUrl File = QUrl::fromLocalFile(QString::fromStdString(Path));
+  ASSERT_TRUE(DropOn(F.PickPointLabel, {{File}, {}}));
+  EXPECT_EQ(F.FilenameLabel->Text(), QString::fromStdString(Path));
+  EXPECT_EQ(F.RaceNameLabel->Text(), "Zorgon");
+  EXPECT_EQ(F.GovtComboBox1->currentText(), "Imperium");
+  EXPECT_TRUE(F.FileIsOpen);
+
+  const testsupport::TDropped Refused[] = {
+      {{File, QUrl::fromLocalFile(QString::fromStdString(Other))}, {}},
+      {{QUrl("https://example.com/GAME2.GAM")}, {}},
+      {{}, QString::fromStdString(Other)},
+  };
+  for (const auto& What : Refused) {
+    EXPECT_FALSE(DropOn(F.Panel2, What));
+    EXPECT_EQ(F.FileName, QString::fromStdString(Path));
+    EXPECT_EQ(F.RaceNameLabel->Text(), "Zorgon");
+  }
+
+  // A folder is a path like any other: refused as Open would refuse it.
+  ASSERT_TRUE(DropOn(F.GovtComboBox1, {{QUrl::fromLocalFile(QString::fromStdString(Dir.Path()))}, {}}));
+  EXPECT_EQ(F.FilenameLabel->Text(), "Not a regular file");
+  EXPECT_FALSE(F.FileIsOpen);
 }

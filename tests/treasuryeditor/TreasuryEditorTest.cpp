@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include "Application.h"
+#include "Drops.h"
 #include "FaultInjection.h"
 #include "FieldMap.h"
 #include "GameFiles.h"
@@ -475,4 +476,36 @@ TEST_F(TreasuryEditor, AFileReplacedBetweenOpenAndSaveIsRefusedAndLeftAsItIs) {
     EXPECT_EQ(F.AmtMaskEdit1->Text(), "9");
     EXPECT_TRUE(Case.StillThere(Path));
   }
+}
+
+TEST_F(TreasuryEditor, ADroppedSavedGameOpensLikeOpenAndAnythingElseIsRefused) {
+  TTempDir Dir;
+  const std::string Path = MakeGame(Dir, {232, 3, 0, 0});
+  const std::string Other = MakeGame(Dir, {5, 0, 0, 0}, "GAME2.GAM");
+  TForm1& F = Form();
+
+  using testsupport::DropOn;
+  const QUrl File = QUrl::fromLocalFile(QString::fromStdString(Path));
+  // Dropped on the amount field itself, it still opens the file.
+  ASSERT_TRUE(DropOn(F.AmtMaskEdit1, {{File}, {}}));
+  EXPECT_EQ(Status(), QString::fromStdString(Path));
+  EXPECT_EQ(F.AmtMaskEdit1->Text(), "1000");
+  EXPECT_EQ(F.focusWidget(), F.AmtMaskEdit1);
+
+  const testsupport::TDropped Refused[] = {
+      {{File, QUrl::fromLocalFile(QString::fromStdString(Other))}, {}},
+      {{QUrl("https://example.com/GAME2.GAM")}, {}},
+      {{}, QString::fromStdString(Other)},
+  };
+  for (const auto& What : Refused) {
+    for (QWidget* Target : {static_cast<QWidget*>(F.FileNameLabel), static_cast<QWidget*>(F.AmtMaskEdit1)}) {
+      EXPECT_FALSE(DropOn(Target, What));
+      EXPECT_EQ(F.FileName, QString::fromStdString(Path));
+      EXPECT_EQ(F.AmtMaskEdit1->Text(), "1000");
+    }
+  }
+
+  ASSERT_TRUE(DropOn(F.Panel2, {{QUrl::fromLocalFile(QString::fromStdString(Dir.Path()))}, {}}));
+  EXPECT_EQ(Status(), "Not a regular file");
+  EXPECT_TRUE(F.FileName.isEmpty());
 }
