@@ -2,6 +2,7 @@
 
 #include <QMenu>
 #include <QRadioButton>
+#include <QToolButton>
 
 #include "FileStatus.h"
 #include "HomeWorldText.h"
@@ -39,6 +40,7 @@ TForm1::TForm1() : window::TMainWindow(QSize(570, 374)), OpenDialog1(this, QStri
   setFont(SystemFont(13));
   CreateMenu();
   CreateControls();
+  NameControlsForScreenReaders();
   ArrangeTabOrder();
   OnActivate = [this] { FormActivate(); };
   AcceptFileDrops([this](const QString& Path) { FormDropFile(Path); });
@@ -175,6 +177,23 @@ void TForm1::CreateControls() {
                                           CharismaRadioGroup, CreativeRadioGroup})
     RadioGroup->SetItemIndex(1);
   CybLithRadioGroup->SetItemIndex(0);
+}
+
+void TForm1::NameControlsForScreenReaders() {
+  // Controls without a caption of their own take the label beside them: as
+  // the label's buddy (what Linux screen readers follow) and by name.
+  Label1->setBuddy(GovtComboBox1);
+  IndustryLabel->setBuddy(IndustryMaskEdit);
+  ScienceLabel->setBuddy(ScienceMaskEdit);
+  GovtComboBox1->setAccessibleName(QStringLiteral("Government"));
+  IndustryMaskEdit->setAccessibleName(QStringLiteral("Industry"));
+  ScienceMaskEdit->setAccessibleName(QStringLiteral("Science"));
+  IndustrySpinButton->UpArrow()->setAccessibleName(QStringLiteral("Industry up"));
+  IndustrySpinButton->DownArrow()->setAccessibleName(QStringLiteral("Industry down"));
+  ScienceSpinButton->UpArrow()->setAccessibleName(QStringLiteral("Science up"));
+  ScienceSpinButton->DownArrow()->setAccessibleName(QStringLiteral("Science down"));
+  CybLithRadioGroup->setAccessibleName(QStringLiteral("Cybernetic or Lithovore"));
+  RaceNameLabel->setAccessibleDescription(QStringLiteral("Race Name"));
 }
 
 void TForm1::ArrangeTabOrder() {

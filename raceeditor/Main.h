@@ -113,6 +113,7 @@ class TForm1 : public window::TMainWindow {
  private:
   void CreateMenu();
   void CreateControls();
+  void NameControlsForScreenReaders();
   void ArrangeTabOrder();
   void ShowIndustry();
   void ShowScience();

@@ -1,6 +1,12 @@
 // The race editor's window as it first appears, and the balance as the user
 // works its pick controls with the mouse and the keyboard.
+#include <QAccessible>
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QFontInfo>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPixmap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -282,4 +288,48 @@ TEST_F(RaceEditor, AHeldCounterArrowRepeats) {
 TEST_F(RaceEditor, ExitClosesTheWindow) {
   PressKey(Qt::Key_X, Qt::ControlModifier);
   EXPECT_FALSE(Form().isVisible());
+}
+
+// Run with QT_SCALE_FACTOR=2 (its own test entry): the layout stays in the
+// window's own pixels and is drawn with twice as many device pixels.
+TEST(HighDensity, TheRaceWindowKeepsItsLayoutAndDrawsSharper) {
+  TForm1 F;
+  F.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&F));
+  ASSERT_EQ(F.devicePixelRatio(), 2.0) << "this test needs QT_SCALE_FACTOR=2";
+  EXPECT_EQ(F.frameGeometry().size(), QSize(570, 374));
+  EXPECT_EQ(F.GovtComboBox1->geometry(), QRect(344, 24, 133, 23));
+  EXPECT_EQ(F.ClearButton->geometry(), QRect(252, 292, 89, 25));
+  EXPECT_EQ(QFontInfo(F.PickPointLabel->font()).pixelSize(), 12);
+  const QPixmap Drawn = F.grab();
+  EXPECT_EQ(Drawn.size(), F.size() * 2);
+  EXPECT_EQ(Drawn.devicePixelRatio(), 2.0);
+}
+
+
+TEST_F(RaceEditor, EveryControlHasANameForScreenReaders) {
+  TForm1& F = Form();
+  const auto Name = [](QObject* Control) {
+    QAccessibleInterface* Accessible = QAccessible::queryAccessibleInterface(Control);
+    return Accessible ? Accessible->text(QAccessible::Name) : QString();
+  };
+  for (QWidget* Control : F.findChildren<QWidget*>()) {
+    if (!qobject_cast<QAbstractButton*>(Control) && !qobject_cast<QComboBox*>(Control) &&
+        !qobject_cast<QLineEdit*>(Control) && !qobject_cast<QGroupBox*>(Control))
+      continue;
+    if (!Control->isVisibleTo(&F)) continue;
+    EXPECT_FALSE(Name(Control).trimmed().isEmpty()) << Control->metaObject()->className() << " "
+                                                    << Control->geometry().x() << "," << Control->geometry().y();
+  }
+  // A drop-down list reads out its choice; its label comes as a relation.
+  bool Labelled = false;
+  for (const auto& [Other, Relation] :
+       QAccessible::queryAccessibleInterface(F.GovtComboBox1)->relations(QAccessible::Label))
+    Labelled = Labelled || Other->object() == F.Label1;
+  EXPECT_TRUE(Labelled);
+  EXPECT_EQ(Name(F.IndustryMaskEdit), "Industry");
+  EXPECT_EQ(Name(F.ScienceSpinButton->UpArrow()), "Science up");
+  EXPECT_EQ(Name(F.ClearButton), "Clear");
+  EXPECT_EQ(Name(F.PopGrowRadioGroup), "Pop. Growth");
+  EXPECT_EQ(Name(F.TransDimCheckBox), "Trans-Dimensional");
 }

@@ -1,7 +1,9 @@
 // The real treasury editor window, driven headless on real files.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QFontInfo>
+#include <QPixmap>
 #include <QTest>
 #include <filesystem>
 #include <functional>
@@ -508,4 +510,33 @@ TEST_F(TreasuryEditor, ADroppedSavedGameOpensLikeOpenAndAnythingElseIsRefused) {
   ASSERT_TRUE(DropOn(F.Panel2, {{QUrl::fromLocalFile(QString::fromStdString(Dir.Path()))}, {}}));
   EXPECT_EQ(Status(), "Not a regular file");
   EXPECT_TRUE(F.FileName.isEmpty());
+}
+
+// Run with QT_SCALE_FACTOR=2 (its own test entry): the layout stays in the
+// window's own pixels and is drawn with twice as many device pixels.
+TEST(HighDensity, TheTreasuryWindowKeepsItsLayoutAndDrawsSharper) {
+  TForm1 F;
+  F.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&F));
+  ASSERT_EQ(F.devicePixelRatio(), 2.0) << "this test needs QT_SCALE_FACTOR=2";
+  EXPECT_EQ(F.frameGeometry().size(), QSize(247, 136));
+  EXPECT_EQ(F.AmtMaskEdit1->geometry(), QRect(72, 8, 65, 22));
+  EXPECT_EQ(F.FileSaveButton1->geometry(), QRect(88, 80, 65, 25));
+  EXPECT_EQ(QFontInfo(F.FileNameLabel->font()).pixelSize(), 11);
+  const QPixmap Drawn = F.grab();
+  EXPECT_EQ(Drawn.size(), F.size() * 2);
+  EXPECT_EQ(Drawn.devicePixelRatio(), 2.0);
+}
+
+TEST_F(TreasuryEditor, EveryControlHasANameForScreenReaders) {
+  TForm1& F = Form();
+  const auto Name = [](QObject* Control) {
+    QAccessibleInterface* Accessible = QAccessible::queryAccessibleInterface(Control);
+    return Accessible ? Accessible->text(QAccessible::Name) : QString();
+  };
+  EXPECT_EQ(Name(F.AmtMaskEdit1), "Amount in BC");
+  EXPECT_EQ(Name(F.FileOpenButton1), "Open");
+  EXPECT_EQ(Name(F.FileSaveButton1), "Save");
+  EXPECT_EQ(Name(F.CancelButton1), "Quit");
+  EXPECT_EQ(Name(F.FileNameLabel), "Open a saved game...");
 }
