@@ -4,6 +4,7 @@
 # Usage: check-debian-package.sh BUILD_DIR
 set -euo pipefail
 build=$1
+here=$(cd "$(dirname "$0")" && pwd)
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
@@ -29,6 +30,16 @@ for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 fonts-libe
   grep -qxF "$package" <<<"$names" || fail "the package does not depend on $package: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = tavrek-editors ] || fail "the package has another name"
+
+# Unpacked, each desktop entry starts its program and its window appears.
+dpkg-deb -x "$deb" "$out/root"
+for entry in Varnel:"TAVREK2 Race Editor 1.2" Coffrex:"Tavrek Bucks"; do
+  id=org.tavrekeditors.${entry%%:*}
+  caption=${entry#*:}
+  exec=$(sed -n 's/^Exec=//p' "$out/root/usr/share/applications/$id.desktop")
+  bash "$here/../smoke/window-on-xvfb.sh" "$out/root/usr/bin/$exec" "$caption" >/dev/null ||
+    fail "$exec from the package's $id.desktop showed no window"
+done
 
 if command -v lintian >/dev/null; then
   lintian --fail-on error,warning "$deb" 2>&1 | grep -v 'running with root privileges' || true
