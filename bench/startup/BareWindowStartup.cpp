@@ -1,0 +1,18 @@
+// A reference for the start-up benchmark: an empty Qt main window of an
+// editor's size. Usage: bare-window-startup race|treasury
+#include <QApplication>
+#include <QMainWindow>
+#include <cstring>
+
+#include "FirstPaint.h"
+
+int main(int ArgC, char** ArgV) {
+  const bool Race = ArgC > 1 && std::strcmp(ArgV[1], "race") == 0;
+  QApplication Application(ArgC, ArgV);
+  QMainWindow Window;
+  Window.setFixedSize(Race ? QSize(570, 374) : QSize(247, 136));
+  Window.setWindowTitle(Race ? QStringLiteral("TAVREK2 Race Editor 1.2") : QStringLiteral("Tavrek Bucks"));
+  bench::ReportFirstPaint(&Window);
+  Window.show();
+  return QApplication::exec();
+}
