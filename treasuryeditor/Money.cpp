@@ -45,10 +45,10 @@ void TForm1::CreateControls() {
   AmtMaskEdit1->setCursor(Qt::IBeamCursor);
   AmtMaskEdit1->SetTypingRule(AmountCharacters, AmountTypedLength);
   Label1 = new window::TLabel(Panel1, {140, 12, 18, 16}, QStringLiteral("BC"));
+  Label1->SetColor(window::Black);
   // For screen readers: the field is labelled by "BC" beside it.
   Label1->setBuddy(AmtMaskEdit1);
   AmtMaskEdit1->setAccessibleName(QStringLiteral("Amount in BC"));
-  Label1->SetColor(window::Black);
 
   FileOpenButton1 = new window::TButton(Client, {8, 80, 65, 25}, QStringLiteral("&Open"));
   FileSaveButton1 = new window::TButton(Client, {88, 80, 65, 25}, QStringLiteral("&Save"));

@@ -6,8 +6,9 @@
 
 namespace window {
 
-// Qt checks every edit by the user against the validator, and never the text
-// that the program sets, which is what lets a long loaded number show in full.
+// Qt checks every edit by the user against the validator and undoes what it
+// refuses. It shows it the program's text too, which is never refused: so a
+// long loaded number shows in full.
 class TTypingRule : public QValidator {
  public:
   TTypingRule(TNumericField* Checked, const QString& Characters, int MaxLength)
