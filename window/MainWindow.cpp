@@ -49,8 +49,14 @@ void TMainWindow::FitOuterSize() {
   // Qt sizes the inside of a window; the desktop's frame comes around it.
   QMargins Frame;
   if (windowHandle()) Frame = windowHandle()->frameMargins();
-  setFixedSize(OuterSize.width() - Frame.left() - Frame.right(),
-               OuterSize.height() - Frame.top() - Frame.bottom());
+  const QSize Inside(OuterSize.width() - Frame.left() - Frame.right(),
+                     OuterSize.height() - Frame.top() - Frame.bottom());
+  // A desktop whose title bar is much taller than the controls were laid out
+  // for would hide the lowest ones: the window then grows just enough.
+  const QRect Controls = ClientArea->childrenRect();
+  const int Menu = menuWidget() && menuWidget()->isVisible() ? menuWidget()->height() : 0;
+  const QSize Needed(Controls.right() + 1 + ControlMargin, Menu + Controls.bottom() + 1 + ControlMargin);
+  setFixedSize(Inside.expandedTo(Needed));
 }
 
 void TMainWindow::showEvent(QShowEvent* Event) {

@@ -19,8 +19,11 @@ namespace window {
 
 class TMainWindow : public QMainWindow {
  public:
-  // OuterSize includes the frame and title bar that the desktop adds.
+  // OuterSize includes the frame and title bar that the desktop adds. Should
+  // a desktop's frame leave too little room inside for every control (with a
+  // margin of ControlMargin pixels), the window is made just large enough.
   explicit TMainWindow(QSize OuterSize);
+  static constexpr int ControlMargin = 4;
 
   void SetCaption(const QString& Caption) { setWindowTitle(Caption); }
   // The parent of the window's controls: the area below the menu.

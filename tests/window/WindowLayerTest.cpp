@@ -341,3 +341,35 @@ TEST_F(WindowLayer, MessageDialogHasOneDefaultButtonThatAnswersEsc) {
   EXPECT_EQ(Seen.Buttons, QStringList{"&OK"});
   EXPECT_EQ(Seen.DefaultButton, "&OK");
 }
+
+TEST(MainWindowSize, GrowsOnlyWhenItsFrameWouldHideAControl) {
+  // A window laid out for a thinner frame than this desktop's: its lowest or
+  // rightmost control would be cut off at the outer size it asks for.
+  const struct {
+    QRect Control;
+    bool Grows;
+  } Cases[] = {
+      {{8, 8, 50, 20}, false},
+      {{8, 150, 50, 20}, false},
+      {{8, 190, 50, 20}, true},
+      {{280, 8, 50, 20}, true},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(testing::Message() << Case.Control.x() << "," << Case.Control.y());
+    window::TMainWindow Window{QSize(300, 200)};
+    auto* Control = new QWidget(Window.Client());
+    Control->setGeometry(Case.Control);
+    Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    EXPECT_EQ(Window.minimumSize(), Window.maximumSize());
+    const QRect Inside = Window.rect();
+    const QPoint Corner = Control->geometry().bottomRight() + QPoint(window::TMainWindow::ControlMargin,
+                                                                      window::TMainWindow::ControlMargin);
+    EXPECT_TRUE(Inside.contains(Corner));
+    if (Case.Grows) {
+      EXPECT_TRUE(Inside.right() == Corner.x() || Inside.bottom() == Corner.y()) << "grew more than needed";
+    } else {
+      EXPECT_EQ(Window.frameGeometry().size(), QSize(300, 200));
+    }
+  }
+}
