@@ -15,15 +15,9 @@
 #include <vector>
 
 #include "FirstPaint.h"
+#include "PlainQt.h"
 
 namespace {
-
-QFont Arial(int Pixels, bool Bold = false) {
-  QFont Font(QStringLiteral("Arial"));
-  Font.setPixelSize(Pixels);
-  Font.setBold(Bold);
-  return Font;
-}
 
 struct TGroup {
   QRect Bounds;
@@ -31,14 +25,10 @@ struct TGroup {
   std::vector<const char*> Items;
 };
 
-QFrame* Panel(QWidget* Parent, QRect Bounds) {
-  auto* Frame = new QFrame(Parent);
-  Frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  Frame->setGeometry(Bounds);
-  return Frame;
-}
-
 }  // namespace
+
+using bench::Arial;
+using bench::Panel;
 
 int main(int ArgC, char** ArgV) {
   QApplication Application(ArgC, ArgV);

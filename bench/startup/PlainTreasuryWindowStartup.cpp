@@ -8,23 +8,10 @@
 #include <QPushButton>
 
 #include "FirstPaint.h"
+#include "PlainQt.h"
 
-namespace {
-
-QFont Arial(int Pixels) {
-  QFont Font(QStringLiteral("Arial"));
-  Font.setPixelSize(Pixels);
-  return Font;
-}
-
-QFrame* Panel(QWidget* Parent, QRect Bounds) {
-  auto* Frame = new QFrame(Parent);
-  Frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  Frame->setGeometry(Bounds);
-  return Frame;
-}
-
-}  // namespace
+using bench::Arial;
+using bench::Panel;
 
 int main(int ArgC, char** ArgV) {
   QApplication Application(ArgC, ArgV);

@@ -1,7 +1,6 @@
 // Saved games made to confuse the race editor: names and paths with markup
 // or odd bytes, and files that change under it between Open and Save.
 #include <filesystem>
-#include <sys/stat.h>
 
 #include "FieldMap.h"
 #include "GameFiles.h"
@@ -79,31 +78,17 @@ TEST_F(RaceEditor, APathWithMarkupShowsLiterally) {
 }
 
 TEST_F(RaceEditor, AFileReplacedBetweenOpenAndSaveIsRefusedAndLeftAsItIs) {
-  const struct {
-    const char* Replacement;
-    std::function<void(const std::string&)> Make;
-    std::function<bool(const std::string&)> StillThere;
-  } Cases[] = {
-      {"a folder", [](const std::string& P) { std::filesystem::create_directory(P); },
-       [](const std::string& P) { return std::filesystem::is_directory(P) && std::filesystem::is_empty(P); }},
-      {"a FIFO", [](const std::string& P) { ASSERT_EQ(::mkfifo(P.c_str(), 0644), 0); },
-       [](const std::string& P) { return std::filesystem::is_fifo(P); }},
-      {"a link to a device", [](const std::string& P) { std::filesystem::create_symlink("/dev/zero", P); },
-       [](const std::string& P) {
-         return std::filesystem::is_symlink(P) && std::filesystem::read_symlink(P) == "/dev/zero";
-       }},
-  };
-  for (const auto& Case : Cases) {
-    SCOPED_TRACE(Case.Replacement);
+  for (const testsupport::TReplacement& Replacement : testsupport::NotRegularReplacements()) {
+    SCOPED_TRACE(Replacement.Name);
     TTempDir Dir;
     const std::string Path = MakeGameNamed(Dir.File("GAME.GAM"), Text("Zorgon"));
     OpenFile(Path);
     TForm1& F = Form();
     std::filesystem::remove(Path);
-    Case.Make(Path);
+    Replacement.Put(Path);
     Save();
     EXPECT_EQ(F.FilenameLabel->Text(), "Not saved: Not a regular file");
     EXPECT_TRUE(F.FileIsOpen);
-    EXPECT_TRUE(Case.StillThere(Path));
+    EXPECT_TRUE(Replacement.StillThere(Path));
   }
 }

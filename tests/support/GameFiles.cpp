@@ -63,6 +63,22 @@ std::vector<TUnreadableGame> MakeUnreadableGames(const TTempDir& Dir, std::size_
   };
 }
 
+const std::vector<TReplacement>& NotRegularReplacements() {
+  namespace fs = std::filesystem;
+  static const std::vector<TReplacement> Replacements = {
+      {"a folder", [](const std::string& P) { fs::create_directory(P); },
+       [](const std::string& P) { return fs::is_directory(P) && fs::is_empty(P); }},
+      {"a FIFO",
+       [](const std::string& P) {
+         if (::mkfifo(P.c_str(), 0644) != 0) throw std::runtime_error("mkfifo failed");
+       },
+       [](const std::string& P) { return fs::is_fifo(P); }},
+      {"a link to a device", [](const std::string& P) { fs::create_symlink("/dev/zero", P); },
+       [](const std::string& P) { return fs::is_symlink(P) && fs::read_symlink(P) == "/dev/zero"; }},
+  };
+  return Replacements;
+}
+
 int OpenDescriptorCount() {
   int Count = 0;
   for ([[maybe_unused]] const auto& Entry : std::filesystem::directory_iterator("/proc/self/fd")) ++Count;

@@ -55,6 +55,16 @@ struct TUnreadableGame {
 };
 std::vector<TUnreadableGame> MakeUnreadableGames(const TTempDir& Dir, std::size_t RequiredLength);
 
+// What a saved game can be replaced by between Open and Save, none of which
+// a save may write to: a folder, a FIFO, a link to a device. Put makes it at
+// a path; StillThere tells whether it is there as made, untouched.
+struct TReplacement {
+  const char* Name;
+  std::function<void(const std::string& Path)> Put;
+  std::function<bool(const std::string& Path)> StillThere;
+};
+const std::vector<TReplacement>& NotRegularReplacements();
+
 // How many file descriptors the process has open.
 int OpenDescriptorCount();
 

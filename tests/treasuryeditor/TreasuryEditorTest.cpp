@@ -6,7 +6,6 @@
 #include <QPixmap>
 #include <QTest>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <sys/stat.h>
 
@@ -452,31 +451,19 @@ TEST_F(TreasuryEditor, APathWithMarkupShowsLiterally) {
 }
 
 TEST_F(TreasuryEditor, AFileReplacedBetweenOpenAndSaveIsRefusedAndLeftAsItIs) {
-  const struct {
-    const char* Replacement;
-    std::function<void(const std::string&)> Make;
-    std::function<bool(const std::string&)> StillThere;
-  } Cases[] = {
-      {"a FIFO", [](const std::string& P) { ASSERT_EQ(::mkfifo(P.c_str(), 0644), 0); },
-       [](const std::string& P) { return std::filesystem::is_fifo(P); }},
-      {"a link to a device", [](const std::string& P) { std::filesystem::create_symlink("/dev/zero", P); },
-       [](const std::string& P) {
-         return std::filesystem::is_symlink(P) && std::filesystem::read_symlink(P) == "/dev/zero";
-       }},
-  };
-  for (const auto& Case : Cases) {
-    SCOPED_TRACE(Case.Replacement);
+  for (const testsupport::TReplacement& Replacement : testsupport::NotRegularReplacements()) {
+    SCOPED_TRACE(Replacement.Name);
     TTempDir Dir;
     const std::string Path = MakeGame(Dir, {232, 3, 0, 0});
     OpenFile(Path);
     TForm1& F = Form();
     TypeAmount("9");
     std::filesystem::remove(Path);
-    Case.Make(Path);
+    Replacement.Put(Path);
     Save();
     EXPECT_EQ(Status(), "Not saved: Not a regular file");
     EXPECT_EQ(F.AmtMaskEdit1->Text(), "9");
-    EXPECT_TRUE(Case.StillThere(Path));
+    EXPECT_TRUE(Replacement.StillThere(Path));
   }
 }
 
