@@ -49,7 +49,7 @@ TFileStatus SaveRace(const std::string& FileName, const TRaceSettings& Settings,
   if (Negative)
     RETURN_IF_FAILED(WriteByteAt(File, NegativeBalanceMarkerA, NegativeBalanceMarkerAValue));
   File.Seek(RaceRecord.Offset);
-  RETURN_IF_FAILED(File.Replace(Record));
+  RETURN_IF_FAILED(File.Write(Record));
   if (Negative)
     RETURN_IF_FAILED(WriteByteAt(File, NegativeBalanceMarkerB, NegativeBalanceMarkerBValue));
   RETURN_IF_FAILED(File.Flush());

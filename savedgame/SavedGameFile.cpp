@@ -90,18 +90,14 @@ TFileStatus TSavedGameFile::WriteAt(std::uint64_t Offset, std::span<const std::u
 }
 
 TFileStatus TSavedGameFile::Write(std::span<const std::uint8_t> Bytes) {
-  std::size_t Done = 0;
-  const TFileStatus Status = WriteAt(Position, Bytes, Done);
-  Position += Done;
-  return Status;
-}
-
-TFileStatus TSavedGameFile::Replace(std::span<const std::uint8_t> Bytes) {
-  if (Bytes.size() > MaxReplaced) return {TFileFailure::WriteError, EINVAL};
-  std::array<std::uint8_t, MaxReplaced> Kept{};
-  const std::span<std::uint8_t> Old(Kept.data(), Bytes.size());
+  if (Bytes.size() > MaxWrite) return {TFileFailure::WriteError, EINVAL};
   const std::uint64_t Start = Position;
-  RETURN_IF_FAILED(Read(Old));
+  std::array<std::uint8_t, MaxWrite> Kept{};
+  const std::span<std::uint8_t> Old(Kept.data(), Bytes.size());
+  if (Bytes.size() > 1) {
+    RETURN_IF_FAILED(Read(Old));
+    Position = Start;
+  }
   std::size_t Done = 0;
   const TFileStatus Status = WriteAt(Start, Bytes, Done);
   if (!Status.Ok() && Done > 0) {

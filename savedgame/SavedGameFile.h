@@ -33,15 +33,12 @@ class TSavedGameFile {
   void Seek(std::uint32_t Offset) { Position = Offset; }
   // Read exactly Buffer.size() bytes at the position and advance it.
   TFileStatus Read(std::span<std::uint8_t> Buffer);
-  // Write all of Bytes at the position and advance it. A single byte is
-  // either written or not; a longer write that fails partway can leave a mix
-  // of old and new bytes behind it: Replace is the safe form for those.
+  // Write all of Bytes (at most MaxWrite of them) over the bytes at the
+  // position and advance it. A field of several bytes holds its old value or
+  // its new one, never a mix: its old bytes are read first and put back
+  // should the write fail partway. A single byte goes in whole or not at all.
   TFileStatus Write(std::span<const std::uint8_t> Bytes);
-  // Write Bytes (at most MaxReplaced of them) over the bytes at the position
-  // and advance it. Should the write fail partway, the old bytes are put back,
-  // so that the field holds its old value or its new one, never a mix.
-  TFileStatus Replace(std::span<const std::uint8_t> Bytes);
-  static constexpr std::size_t MaxReplaced = 32;
+  static constexpr std::size_t MaxWrite = 32;  // more than any field of a saved game
   // Put the data written so far on the disk.
   TFileStatus Flush();
   TFileStatus Close();

@@ -45,7 +45,7 @@ TFileStatus SaveTreasury(const std::string& FileName, std::int32_t Amount) {
   RETURN_IF_FAILED(File.OpenForWriting(FileName));
   RETURN_IF_FAILED(File.RequireLength(TreasuryFileMinimumLength));
   File.Seek(TreasuryField.Offset);
-  RETURN_IF_FAILED(File.Replace(Bytes));
+  RETURN_IF_FAILED(File.Write(Bytes));
   RETURN_IF_FAILED(File.Flush());
   return File.Close();
 }

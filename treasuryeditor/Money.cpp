@@ -16,13 +16,6 @@ namespace {
 const QString AmountCharacters = QStringLiteral("0123456789 +-");
 constexpr int AmountTypedLength = 8;
 
-QString ShortReasonText(const savedgame::TFileStatus& Status) {
-  return QString::fromStdString(savedgame::ShortReason(Status));
-}
-QString FullReasonText(const savedgame::TFileStatus& Status) {
-  return QString::fromStdString(savedgame::FullReason(Status));
-}
-
 }  // namespace
 
 TForm1::TForm1() : window::TMainWindow(QSize(247, 136)), OpenDialog1(this, QStringLiteral("Saved Games|*.GAM")) {
@@ -71,6 +64,11 @@ void TForm1::ShowStatus(const QString& Text, const QString& Hint) {
   FileNameLabel->SetHint(Hint);
 }
 
+void TForm1::ShowFileFailure(const QString& Prefix, const savedgame::TFileStatus& Status) {
+  ShowStatus(Prefix + QString::fromStdString(savedgame::ShortReason(Status)),
+             Prefix + QString::fromStdString(savedgame::FullReason(Status)) + QLatin1Char('\n') + FileName);
+}
+
 // --- Commands ---------------------------------------------------------------
 
 void TForm1::FormActivate() {
@@ -96,7 +94,7 @@ void TForm1::ReadGameFile() {
   const savedgame::TLoadedTreasury Loaded = savedgame::LoadTreasury(window::PathForTheSystem(FileName));
   if (!Loaded.Status.Ok()) {
     // Nothing was read: no amount is shown, and Save has no file to write to.
-    ShowStatus(ShortReasonText(Loaded.Status), FullReasonText(Loaded.Status) + QLatin1Char('\n') + FileName);
+    ShowFileFailure({}, Loaded.Status);
     FileName.clear();
     AmtMaskEdit1->SetText({});
     FileOpenButton1->setFocus();
@@ -117,8 +115,7 @@ void TForm1::FileSaveButton1Click() {
   const savedgame::TFileStatus Saved = savedgame::SaveTreasury(window::PathForTheSystem(FileName), Amount);
   if (!Saved.Ok()) {
     // The typed amount and the file stay, so the user can try again.
-    const QString Prefix = QStringLiteral("Not saved: ");
-    ShowStatus(Prefix + ShortReasonText(Saved), Prefix + FullReasonText(Saved) + QLatin1Char('\n') + FileName);
+    ShowFileFailure(QStringLiteral("Not saved: "), Saved);
     return;
   }
   AmtMaskEdit1->SetText({});

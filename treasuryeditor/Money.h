@@ -7,6 +7,7 @@
 
 #include "Buttons.h"
 #include "Dialogs.h"
+#include "FileStatus.h"
 #include "MainWindow.h"
 #include "NumericField.h"
 #include "Static.h"
@@ -40,6 +41,9 @@ class TForm1 : public window::TMainWindow {
  private:
   void CreateControls();
   void ShowStatus(const QString& Text, const QString& Hint = {});
+  // Prefix and a few words in the status line; the whole reason and the path
+  // when the mouse rests on it.
+  void ShowFileFailure(const QString& Prefix, const savedgame::TFileStatus& Status);
 };
 
 // The one treasury editor window, created at start-up.

@@ -3,48 +3,26 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "Drops.h"
+#include "Gestures.h"
 #include "FaultInjection.h"
 #include "FieldMap.h"
 #include "GameFiles.h"
 #include "QtPrinters.h"
 #include "RaceEditorWindow.h"
+#include "RaceGames.h"
 #include "RaceRecordCodec.h"
 
 #include <QToolButton>
 
 using namespace savedgame;
-using testsupport::GameFileLength;
 using testsupport::ReadWholeFile;
 using testsupport::TBytes;
 using testsupport::TGameImage;
 using testsupport::TTempDir;
 
-namespace {
-
-TBytes Name(const std::string& Text) {
-  TBytes Bytes(RaceNameField.Width, 0);
-  std::copy(Text.begin(), Text.end(), Bytes.begin());
-  return Bytes;
-}
-
-TBytes Bytes(const TRaceRecordBytes& Record) { return TBytes(Record.begin(), Record.end()); }
-
-TRaceRecordBytes Record(std::initializer_list<std::pair<int, std::uint8_t>> Values) {
-  TRaceRecordBytes R{};
-  for (auto [Position, Value] : Values) R[static_cast<std::size_t>(Position)] = Value;
-  return R;
-}
-
-// A saved game with the given race, written into Dir.
-std::string MakeGame(const TTempDir& Dir, const std::string& RaceName, const TRaceRecordBytes& Race,
-                     const std::string& FileName = "GAME1.GAM") {
-  const std::string Path = Dir.File(FileName);
-  TGameImage(GameFileLength).Set(RaceNameField.Offset, Name(RaceName)).Set(RaceRecord.Offset, Bytes(Race)).WriteTo(Path);
-  return Path;
-}
-
-}  // namespace
+using racetests::Bytes;
+using racetests::MakeGame;
+using racetests::Record;
 
 TEST_F(RaceEditor, OpenShowsTheRaceItsHomeWorldAndItsBalance) {
   TTempDir Dir;

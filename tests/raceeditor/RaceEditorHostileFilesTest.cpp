@@ -6,49 +6,38 @@
 #include "GameFiles.h"
 #include "QtPrinters.h"
 #include "RaceEditorWindow.h"
+#include "RaceGames.h"
 #include "RaceRecordCodec.h"
 
 using namespace savedgame;
-using testsupport::GameFileLength;
 using testsupport::ReadWholeFile;
 using testsupport::TBytes;
-using testsupport::TGameImage;
 using testsupport::TTempDir;
+
+using racetests::MakeGameAt;
+using racetests::NameBytes;
 
 namespace {
 
-// A saved game with the given race name and a default race in its canonical
-// bytes, so that saving it back changes nothing.
-std::string MakeGameNamed(const std::string& Path, const TBytes& Name) {
-  const TRaceRecordBytes Race = EncodeRaceRecord(TRaceSettings{});
-  TGameImage(GameFileLength)
-      .Set(RaceNameField.Offset, Name)
-      .Set(RaceRecord.Offset, TBytes(Race.begin(), Race.end()))
-      .WriteTo(Path);
-  return Path;
-}
-
-TBytes Text(const std::string& Name) {
-  TBytes Bytes(RaceNameField.Width, 0);
-  std::copy(Name.begin(), Name.end(), Bytes.begin());
-  return Bytes;
-}
+// A default race in its canonical bytes: saving it back changes nothing.
+const TRaceRecordBytes DefaultRace = EncodeRaceRecord(TRaceSettings{});
 
 }  // namespace
 
 TEST_F(RaceEditor, AnyRaceNameShowsAsItsOwnTextAndTheWindowCarriesOn) {
   TTempDir Dir;
-  TBytes Controls, High, Low;
-  for (std::uint8_t B = 1; B <= 12; ++B) Controls.push_back(B);           // \a, \b, \t, \n ...
-  for (std::uint8_t B = 0x80; B < 0x8C; ++B) High.push_back(B);           // €, the unassigned 0x81 ...
-  for (std::uint8_t B = 0xF4; B != 0; ++B) Low.push_back(B);              // ô ... ÿ
-  const TBytes Names[] = {Text("<b>x</b>"), Text("<img src=x/>"), Text("&amp;&lt;"), Controls, High, Low};
+  std::string Controls, High, Low;
+  for (char B = 1; B <= 12; ++B) Controls += B;                                   // \a, \b, \t, \n ...
+  for (int B = 0x80; B < 0x8C; ++B) High += static_cast<char>(B);                 // €, the unassigned 0x81 ...
+  for (int B = 0xF4; B <= 0xFF; ++B) Low += static_cast<char>(B);                 // ô ... ÿ
+  const std::string Names[] = {"<b>x</b>", "<img src=x/>", "&amp;&lt;", Controls, High, Low};
   TForm1& F = Form();
   const QRect Laid = F.RaceNameLabel->geometry();
-  for (const TBytes& Name : Names) {
-    const std::string Path = MakeGameNamed(Dir.File("GAME.GAM"), Name);
+  for (const std::string& Name : Names) {
+    const std::string Path = MakeGameAt(Dir.File("GAME.GAM"), Name, DefaultRace);
+    const TBytes Stored = NameBytes(Name);
     TRaceNameBytes Raw{};
-    std::copy(Name.begin(), Name.end(), Raw.begin());
+    std::copy(Stored.begin(), Stored.end(), Raw.begin());
     const QString Expected = QString::fromStdString(DecodeRaceName(Raw));
     SCOPED_TRACE(Expected.toStdString());
     OpenFile(Path);
@@ -68,7 +57,7 @@ TEST_F(RaceEditor, APathWithMarkupShowsLiterally) {
   // A path holds no "/" but its separators: markup without closing tags.
   const std::string Folder = Dir.File("<b><i>bold &amp;");
   std::filesystem::create_directory(Folder);
-  const std::string Path = MakeGameNamed(Folder + "/<img src=x>&lt;.GAM", Text("Zorgon"));
+  const std::string Path = MakeGameAt(Folder + "/<img src=x>&lt;.GAM", "Zorgon", DefaultRace);
   OpenFile(Path);
   TForm1& F = Form();
   EXPECT_EQ(F.FilenameLabel->Text(), QString::fromStdString(Path));
@@ -81,7 +70,7 @@ TEST_F(RaceEditor, AFileReplacedBetweenOpenAndSaveIsRefusedAndLeftAsItIs) {
   for (const testsupport::TReplacement& Replacement : testsupport::NotRegularReplacements()) {
     SCOPED_TRACE(Replacement.Name);
     TTempDir Dir;
-    const std::string Path = MakeGameNamed(Dir.File("GAME.GAM"), Text("Zorgon"));
+    const std::string Path = MakeGameAt(Dir.File("GAME.GAM"), "Zorgon", DefaultRace);
     OpenFile(Path);
     TForm1& F = Form();
     std::filesystem::remove(Path);

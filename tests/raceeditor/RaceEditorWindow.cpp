@@ -4,6 +4,7 @@
 #include <QRadioButton>
 
 #include "Application.h"
+#include "Gestures.h"
 #include "Modal.h"
 #include "QtPrinters.h"
 
@@ -37,13 +38,7 @@ void RaceEditor::ChooseGovernment(int Index) {
 }
 
 void RaceEditor::PressKey(Qt::Key Key, Qt::KeyboardModifiers Modifiers) {
-  // Keys reach the window that has the focus; after a dialog or a drop-down
-  // list closes, the main window takes a moment to have it again.
-  if (QGuiApplication::focusWindow() != Window->windowHandle()) {
-    Window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == Window->windowHandle(); }));
-  }
-  QTest::keyClick(Window->windowHandle(), Key, Modifiers);
+  testsupport::PressKey(Window.get(), Key, Modifiers);
 }
 
 void RaceEditor::OpenFile(const std::string& Path) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "FaultInjection.h"
@@ -49,17 +50,16 @@ void ExpectFields(const TBytes& Disk, const TBytes& Old, const std::vector<std::
   EXPECT_EQ(Disk, Expected);
 }
 
+// Runs Operation with Fault armed and returns what it returned.
 template <typename TOperation>
-TFileStatus RunWithFault(const TFault& Fault, TOperation Operation) {
+auto RunWithFault(const TFault& Fault, TOperation Operation) {
   const int Descriptors = testsupport::OpenDescriptorCount();
-  TFileStatus Status;
-  {
-    TArmedFault Armed(Fault);
-    Status = Operation();
-    EXPECT_TRUE(Armed.Happened()) << "the operation never made that call";
-  }
+  std::optional<TArmedFault> Armed(std::in_place, Fault);
+  const auto Result = Operation();
+  EXPECT_TRUE(Armed->Happened()) << "the operation never made that call";
+  Armed.reset();
   EXPECT_EQ(testsupport::OpenDescriptorCount(), Descriptors) << "a descriptor was left open";
-  return Status;
+  return Result;
 }
 
 }  // namespace
@@ -89,25 +89,15 @@ TEST(FileFaults, ALoadReportsEveryFailingStep) {
 
   for (const TFaultCase& Case : Cases) {
     SCOPED_TRACE(Describe(Case.Fault));
-    const TLoadedRace Race1 = [&] {
-      TLoadedRace Loaded;
-      RunWithFault(Case.Fault, [&] {
-        Loaded = LoadRace(Path);
-        return Loaded.Status;
-      });
-      return Loaded;
-    }();
-    EXPECT_EQ(Race1.Status.Failure, Case.Expected);
+    const TLoadedRace Loaded = RunWithFault(Case.Fault, [&] { return LoadRace(Path); });
+    EXPECT_EQ(Loaded.Status.Failure, Case.Expected);
     if (Case.Expected == Ok) {
-      EXPECT_EQ(Race1.RaceName, "Mrrshan");
-      EXPECT_EQ(Race1.Settings, Race);
+      EXPECT_EQ(Loaded.RaceName, "Mrrshan");
+      EXPECT_EQ(Loaded.Settings, Race);
     }
+    // A treasury load makes one read only.
     if (Case.Fault.Call != TCall::Pread || Case.Fault.Occurrence == 1) {
-      TLoadedTreasury Treasury;
-      RunWithFault(Case.Fault, [&] {
-        Treasury = LoadTreasury(Path);
-        return Treasury.Status;
-      });
+      const TLoadedTreasury Treasury = RunWithFault(Case.Fault, [&] { return LoadTreasury(Path); });
       EXPECT_EQ(Treasury.Status.Failure, Case.Expected);
       EXPECT_EQ(Treasury.Amount, Case.Expected == Ok ? 1000 : 0);
     }

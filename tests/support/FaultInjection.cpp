@@ -28,32 +28,39 @@ struct TState {
 
 TState State;
 
-enum class TAction { Real, Fail, Interrupt, Short };
+// What a call is to do: fail with Error, or go on, moving fewer bytes when Short.
+struct TVerdict {
+  int Error = 0;
+  bool Short = false;
+};
 
-// Counts the call and says what to do with it.
-TAction Next(TCall Call) {
-  if (!State.Armed) return TAction::Real;
+// Counts the call and says what it is to do.
+TVerdict Next(TCall Call) {
+  if (!State.Armed) return {};
   const int Count = ++State.Counts[static_cast<std::size_t>(Call)];
-  if (Call != State.Fault.Call) return TAction::Real;
+  if (Call != State.Fault.Call) return {};
   if (State.FailNext) {
     State.FailNext = false;
-    return TAction::Fail;
+    return {State.Fault.Error};
   }
-  if (Count != State.Fault.Occurrence) return TAction::Real;
+  if (Count != State.Fault.Occurrence) return {};
   State.Happened = true;
   switch (State.Fault.Kind) {
-    case TFaultKind::Fail: return TAction::Fail;
-    case TFaultKind::Interrupt: return TAction::Interrupt;
-    case TFaultKind::Short: return TAction::Short;
-    case TFaultKind::ShortThenFail: State.FailNext = true; return TAction::Short;
+    case TFaultKind::Fail: return {State.Fault.Error};
+    case TFaultKind::Interrupt: return {EINTR};
+    case TFaultKind::Short: return {0, true};
+    case TFaultKind::ShortThenFail: State.FailNext = true; return {0, true};
   }
-  return TAction::Real;
+  return {};
 }
 
 int Failed(int Error) {
   errno = Error;
   return -1;
 }
+
+// Half of a transfer, but at least one byte.
+size_t Shortened(size_t Count) { return Count > 1 ? Count / 2 : Count; }
 
 const char* CallName(TCall Call) {
   switch (Call) {
@@ -88,9 +95,11 @@ bool TArmedFault::Happened() const { return State.Happened; }
 
 }  // namespace testsupport
 
+using testsupport::Failed;
 using testsupport::Next;
-using testsupport::TAction;
+using testsupport::Shortened;
 using testsupport::TCall;
+using testsupport::TVerdict;
 
 extern "C" {
 
@@ -102,58 +111,37 @@ int __wrap_open(const char* Path, int Flags, ...) {
     Mode = static_cast<mode_t>(va_arg(Arguments, int));
     va_end(Arguments);
   }
-  switch (Next(TCall::Open)) {
-    case TAction::Fail: return testsupport::Failed(testsupport::State.Fault.Error);
-    case TAction::Interrupt: return testsupport::Failed(EINTR);
-    default: return __real_open(Path, Flags, Mode);
-  }
+  if (const int Error = Next(TCall::Open).Error) return Failed(Error);
+  return __real_open(Path, Flags, Mode);
 }
 
 int __wrap_fstat(int Fd, struct stat* Info) {
-  switch (Next(TCall::Fstat)) {
-    case TAction::Fail: return testsupport::Failed(testsupport::State.Fault.Error);
-    case TAction::Interrupt: return testsupport::Failed(EINTR);
-    default: return __real_fstat(Fd, Info);
-  }
+  if (const int Error = Next(TCall::Fstat).Error) return Failed(Error);
+  return __real_fstat(Fd, Info);
 }
 
 ssize_t __wrap_pread(int Fd, void* Buffer, size_t Count, off_t Offset) {
-  switch (Next(TCall::Pread)) {
-    case TAction::Fail: return testsupport::Failed(testsupport::State.Fault.Error);
-    case TAction::Interrupt: return testsupport::Failed(EINTR);
-    case TAction::Short: return __real_pread(Fd, Buffer, Count > 1 ? Count / 2 : Count, Offset);
-    default: return __real_pread(Fd, Buffer, Count, Offset);
-  }
+  const TVerdict Verdict = Next(TCall::Pread);
+  if (Verdict.Error) return Failed(Verdict.Error);
+  return __real_pread(Fd, Buffer, Verdict.Short ? Shortened(Count) : Count, Offset);
 }
 
 ssize_t __wrap_pwrite(int Fd, const void* Buffer, size_t Count, off_t Offset) {
-  switch (Next(TCall::Pwrite)) {
-    case TAction::Fail: return testsupport::Failed(testsupport::State.Fault.Error);
-    case TAction::Interrupt: return testsupport::Failed(EINTR);
-    case TAction::Short: return __real_pwrite(Fd, Buffer, Count > 1 ? Count / 2 : Count, Offset);
-    default: return __real_pwrite(Fd, Buffer, Count, Offset);
-  }
+  const TVerdict Verdict = Next(TCall::Pwrite);
+  if (Verdict.Error) return Failed(Verdict.Error);
+  return __real_pwrite(Fd, Buffer, Verdict.Short ? Shortened(Count) : Count, Offset);
 }
 
 int __wrap_fdatasync(int Fd) {
-  switch (Next(TCall::Fdatasync)) {
-    case TAction::Fail: return testsupport::Failed(testsupport::State.Fault.Error);
-    case TAction::Interrupt: return testsupport::Failed(EINTR);
-    default: return __real_fdatasync(Fd);
-  }
+  if (const int Error = Next(TCall::Fdatasync).Error) return Failed(Error);
+  return __real_fdatasync(Fd);
 }
 
 int __wrap_close(int Fd) {
-  switch (Next(TCall::Close)) {
-    case TAction::Fail:
-      // As Linux does: the descriptor is released even though close reports an error.
-      __real_close(Fd);
-      return testsupport::Failed(testsupport::State.Fault.Error);
-    case TAction::Interrupt:
-      __real_close(Fd);
-      return testsupport::Failed(EINTR);
-    default: return __real_close(Fd);
-  }
+  const int Error = Next(TCall::Close).Error;
+  // As Linux does: the descriptor is released even when close reports an error.
+  const int Result = __real_close(Fd);
+  return Error ? Failed(Error) : Result;
 }
 
 }  // extern "C"

@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 
 #include "Application.h"
-#include "Drops.h"
+#include "Gestures.h"
 #include "FaultInjection.h"
 #include "FieldMap.h"
 #include "GameFiles.h"
@@ -47,16 +47,8 @@ class TreasuryEditor : public testing::Test {
   TForm1& Form() { return *Window; }
   void Click(QWidget* Control) { QTest::mouseClick(Control, Qt::LeftButton); }
 
-  // Keys reach the window that has the focus; after a dialog closes, the main
-  // window takes a moment to have it again.
   void PressKey(Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier) {
-    WaitForFocus();
-    QTest::keyClick(Window->windowHandle(), Key, Modifiers);
-  }
-  void WaitForFocus() {
-    if (QGuiApplication::focusWindow() == Window->windowHandle()) return;
-    Window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == Window->windowHandle(); }));
+    testsupport::PressKey(Window.get(), Key, Modifiers);
   }
 
   void OpenFile(const std::string& Path) {
@@ -65,7 +57,7 @@ class TreasuryEditor : public testing::Test {
   }
   // Replaces the amount with Text as the user types it.
   void TypeAmount(const QString& Text) {
-    WaitForFocus();
+    testsupport::WaitUntilFocused(Window.get());
     Window->AmtMaskEdit1->setFocus();
     QTest::keyClick(Window->AmtMaskEdit1, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(Window->AmtMaskEdit1, Qt::Key_Delete);

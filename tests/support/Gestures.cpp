@@ -1,13 +1,27 @@
-#include "Drops.h"
+#include "Gestures.h"
+
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QTest>
 #include <QWindow>
 #include <QWidget>
 
 namespace testsupport {
+
+void WaitUntilFocused(QWidget* Window) {
+  if (QGuiApplication::focusWindow() == Window->windowHandle()) return;
+  Window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == Window->windowHandle(); }));
+}
+
+void PressKey(QWidget* Window, Qt::Key Key, Qt::KeyboardModifiers Modifiers) {
+  WaitUntilFocused(Window);
+  QTest::keyClick(Window->windowHandle(), Key, Modifiers);
+}
 
 bool DropOn(QWidget* Target, const TDropped& What) {
   QMimeData Data;
