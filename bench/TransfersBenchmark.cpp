@@ -42,6 +42,12 @@ const std::string& GameFile() {
   return Path;
 }
 
+// The file a save expects to find at GameFile(), as a load reports it.
+const TFileIdentity& GameIdentity() {
+  static const TFileIdentity Identity = LoadTreasury(GameFile()).Identity;
+  return Identity;
+}
+
 TRaceSettings SampleRace() {
   TRaceSettings S;
   S.Govt = 3;
@@ -87,7 +93,7 @@ BENCHMARK(HomeWorld);
 // --- Files, and their floors ------------------------------------------------------
 
 void RaceLoad(benchmark::State& State) {
-  CheckOk(State, SaveRace(GameFile(), SampleRace(), 5));
+  CheckOk(State, SaveRace(GameFile(), GameIdentity(), SampleRace(), 5));
   for (auto _ : State) {
     const TLoadedRace Loaded = LoadRace(GameFile());
     benchmark::DoNotOptimize(Loaded.Settings);
@@ -113,7 +119,7 @@ BENCHMARK(RaceLoadFloor);
 // With a negative balance: both markers and the record.
 void RaceSave(benchmark::State& State) {
   const TRaceSettings Race = SampleRace();
-  for (auto _ : State) CheckOk(State, SaveRace(GameFile(), Race, -3));
+  for (auto _ : State) CheckOk(State, SaveRace(GameFile(), GameIdentity(), Race, -3));
 }
 BENCHMARK(RaceSave);
 
@@ -152,7 +158,7 @@ void TreasuryLoadFloor(benchmark::State& State) {
 BENCHMARK(TreasuryLoadFloor);
 
 void TreasurySave(benchmark::State& State) {
-  for (auto _ : State) CheckOk(State, SaveTreasury(GameFile(), 2500));
+  for (auto _ : State) CheckOk(State, SaveTreasury(GameFile(), GameIdentity(), 2500));
 }
 BENCHMARK(TreasurySave);
 

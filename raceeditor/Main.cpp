@@ -241,6 +241,7 @@ void TForm1::ReadGameFile() {
     HomeWorldLabel->SetText({});
     return;
   }
+  FileIdentity = Loaded.Identity;
   SetRaceSettings(Loaded.Settings);
   RaceNameLabel->SetText(QString::fromStdString(Loaded.RaceName));
   HomeWorldLabel->SetText(QString::fromStdString(HomeWorldText(Loaded.Settings)));
@@ -253,7 +254,8 @@ void TForm1::Save1Click() {
                               QMessageBox::Critical, QStringLiteral("&OK"));
     return;
   }
-  const savedgame::TFileStatus Saved = savedgame::SaveRace(window::PathForTheSystem(FileName), GetRaceSettings(), Balance);
+  const savedgame::TFileStatus Saved = savedgame::SaveRace(window::PathForTheSystem(FileName), FileIdentity,
+                                                           GetRaceSettings(), Balance);
   if (!Saved.Ok()) {
     // The picks, the file and the open state stay, so the user can try again.
     ShowFileFailure(FilenameLabel, QStringLiteral("Not saved: "), Saved, FileName);

@@ -13,6 +13,7 @@
 #include "NumericField.h"
 #include "RaceSettings.h"
 #include "Static.h"
+#include "SystemFile.h"
 
 class QAction;
 class QMenu;
@@ -108,6 +109,8 @@ class TForm1 : public window::TMainWindow {
   // The balance last shown; a save hands it to the file.
   std::int16_t Balance = 0;
   QString FileName;
+  // Which file FileName led to when it was loaded: a save writes into that one only.
+  savedgame::TFileIdentity FileIdentity;
   bool FileIsOpen = false;
 
  private:

@@ -1,14 +1,16 @@
 #include "FileStatus.h"
 
-#include <cstring>
+#include "SystemFile.h"
 
 namespace savedgame {
+namespace {
 
-std::string ShortReason(const TFileStatus& Status) {
-  switch (Status.Failure) {
+std::string Words(TFileFailure Failure) {
+  switch (Failure) {
     case TFileFailure::None: return "Done";
     case TFileFailure::CannotOpen: return "Cannot open the file";
     case TFileFailure::NotRegularFile: return "Not a regular file";
+    case TFileFailure::Replaced: return "The file was replaced since it was opened";
     case TFileFailure::TooShort: return "Too short for a saved game";
     case TFileFailure::ReadError: return "Read error";
     case TFileFailure::WriteError: return "Write error";
@@ -18,11 +20,32 @@ std::string ShortReason(const TFileStatus& Status) {
   return "Unknown file error";
 }
 
-std::string FullReason(const TFileStatus& Status) {
-  std::string Reason = ShortReason(Status);
-  if (Status.OsError != 0) {
+std::string WithSystemWords(TFileFailure Failure, int OsError) {
+  std::string Reason = Words(Failure);
+  if (OsError != 0) {
     Reason += ": ";
-    Reason += std::strerror(Status.OsError);
+    Reason += SystemErrorText(OsError);
+  }
+  return Reason;
+}
+
+constexpr const char* PartlyChanged = "; the file may be partly changed";
+
+}  // namespace
+
+std::string ShortReason(const TFileStatus& Status) {
+  std::string Reason = Words(Status.Failure);
+  if (Status.PartlyChanged()) Reason += PartlyChanged;
+  return Reason;
+}
+
+std::string FullReason(const TFileStatus& Status) {
+  std::string Reason = WithSystemWords(Status.Failure, Status.OsError);
+  if (Status.PartlyChanged()) {
+    Reason += "; putting the old bytes back failed too (";
+    Reason += WithSystemWords(Status.UndoFailure, Status.UndoOsError);
+    Reason += ")";
+    Reason += PartlyChanged;
   }
   return Reason;
 }

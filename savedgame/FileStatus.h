@@ -1,6 +1,7 @@
 #pragma once
 // The outcome of a file operation: success, or what failed and the operating
-// system's reason (errno) so that a window can show both.
+// system's error number so that a window can show both. A failed save also
+// says whether its old bytes could be put back.
 
 #include <string>
 
@@ -10,6 +11,7 @@ enum class TFileFailure {
   None,
   CannotOpen,
   NotRegularFile,
+  Replaced,
   TooShort,
   ReadError,
   WriteError,
@@ -19,9 +21,15 @@ enum class TFileFailure {
 
 struct TFileStatus {
   TFileFailure Failure = TFileFailure::None;
-  int OsError = 0;  // errno, or 0 when the operating system gave none
+  int OsError = 0;  // the system's error number (errno on Linux), or 0 when it gave none
+  // After a failed save: what went wrong while putting the old bytes back,
+  // None when they are all back (or nothing had been written).
+  TFileFailure UndoFailure = TFileFailure::None;
+  int UndoOsError = 0;
 
   bool Ok() const { return Failure == TFileFailure::None; }
+  // The file may hold some of the new bytes.
+  bool PartlyChanged() const { return UndoFailure != TFileFailure::None; }
   bool operator==(const TFileStatus&) const = default;
 };
 

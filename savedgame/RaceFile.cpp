@@ -14,9 +14,11 @@ TFileStatus WriteByteAt(TSavedGameFile& File, const TField& Field, std::uint8_t 
   return File.Write(Byte);
 }
 
-TFileStatus ReadRace(const std::string& FileName, TRaceNameBytes& Name, TRaceRecordBytes& Record) {
+TFileStatus ReadRace(const std::string& FileName, TRaceNameBytes& Name, TRaceRecordBytes& Record,
+                     TFileIdentity& Identity) {
   TSavedGameFile File;
   RETURN_IF_FAILED(File.OpenForReading(FileName));
+  Identity = File.Identity();
   RETURN_IF_FAILED(File.RequireLength(RaceFileMinimumLength));
   File.Seek(RaceNameField.Offset);
   RETURN_IF_FAILED(File.Read(Name));
@@ -31,20 +33,22 @@ TLoadedRace LoadRace(const std::string& FileName) {
   TRaceNameBytes Name{};
   TRaceRecordBytes Record{};
   TLoadedRace Loaded;
-  Loaded.Status = ReadRace(FileName, Name, Record);
+  Loaded.Status = ReadRace(FileName, Name, Record, Loaded.Identity);
   if (Loaded.Status.Ok()) {
     Loaded.RaceName = DecodeRaceName(Name);
     Loaded.Settings = DecodeRaceRecord(Record);
+  } else {
+    Loaded.Identity = {};
   }
   return Loaded;
 }
 
-TFileStatus SaveRace(const std::string& FileName, const TRaceSettings& Settings,
+TFileStatus SaveRace(const std::string& FileName, const TFileIdentity& Loaded, const TRaceSettings& Settings,
                      std::int16_t Balance) {
   const TRaceRecordBytes Record = EncodeRaceRecord(Settings);
   const bool Negative = Balance < 0;
   TSavedGameFile File;
-  RETURN_IF_FAILED(File.OpenForWriting(FileName));
+  RETURN_IF_FAILED(File.OpenForWriting(FileName, Loaded));
   RETURN_IF_FAILED(File.RequireLength(RaceFileMinimumLength));
   if (Negative)
     RETURN_IF_FAILED(WriteByteAt(File, NegativeBalanceMarkerA, NegativeBalanceMarkerAValue));

@@ -6,6 +6,7 @@
 
 #include "FileStatus.h"
 #include "RaceSettings.h"
+#include "SystemFile.h"
 
 namespace savedgame {
 
@@ -13,6 +14,7 @@ struct TLoadedRace {
   TFileStatus Status;
   std::string RaceName;    // UTF-8
   TRaceSettings Settings;  // the defaults unless Status is Ok
+  TFileIdentity Identity;  // which file was read, for the save
 };
 
 // Reads the race name and the race record. A file too short to hold every
@@ -20,9 +22,11 @@ struct TLoadedRace {
 TLoadedRace LoadRace(const std::string& FileName);
 
 // Writes the race record; when Balance is negative the game also expects the
-// two marker bytes, written before and after it. Nothing is written to a file
-// too short to be a saved game, and success means the bytes are on the disk.
-TFileStatus SaveRace(const std::string& FileName, const TRaceSettings& Settings,
+// two marker bytes, written before and after it. Nothing is written unless
+// FileName still leads to the file that was loaded (Loaded) and it is long
+// enough to be a saved game. Success means the bytes are on the disk; a
+// failure leaves the file as it was, unless the status says otherwise.
+TFileStatus SaveRace(const std::string& FileName, const TFileIdentity& Loaded, const TRaceSettings& Settings,
                      std::int16_t Balance);
 
 }  // namespace savedgame

@@ -1,56 +1,74 @@
 #pragma once
-// Fixed-offset access to one saved game over POSIX calls. It opens existing
-// regular files only (never creates, truncates or resizes one), and closes
-// the file when it goes out of scope, whatever path the caller took.
+// Fixed-offset access to one saved game. It opens existing regular files only
+// (never creates, truncates or resizes one) and closes the file when it goes
+// out of scope, whatever path the caller took.
+//
+// Opened for a save, it is the file that was loaded or nothing, and the save
+// is one unit: it keeps the old bytes of every field it writes, and when a
+// later step fails (a write, the flush, the close) it puts them all back, so
+// that a failed save leaves the file as it was.
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
 
 #include "FileStatus.h"
+#include "SystemFile.h"
 
 namespace savedgame {
 
 class TSavedGameFile {
  public:
   TSavedGameFile() = default;
-  ~TSavedGameFile();
   TSavedGameFile(const TSavedGameFile&) = delete;
   TSavedGameFile& operator=(const TSavedGameFile&) = delete;
 
-  // Open an existing regular file. Anything else (a directory, a FIFO, a
-  // device) is refused without waiting on it.
   TFileStatus OpenForReading(const std::string& FileName);
-  TFileStatus OpenForWriting(const std::string& FileName);
+  // Refused with Replaced unless the path still leads to the file Loaded.
+  TFileStatus OpenForWriting(const std::string& FileName, const TFileIdentity& Loaded);
 
-  bool IsOpen() const { return Descriptor >= 0; }
-  // The file's length when it was opened.
-  std::uint64_t Length() const { return OpenedLength; }
-  // TooShort unless the file holds at least MinimumLength bytes.
+  // The file that is open, to tell on a later save whether it is still there.
+  TFileIdentity Identity() const { return System.Identity(); }
+  // TooShort unless the file held at least MinimumLength bytes when opened.
   TFileStatus RequireLength(std::uint64_t MinimumLength) const;
 
   // Position at an absolute offset from the start of the file.
   void Seek(std::uint32_t Offset) { Position = Offset; }
   // Read exactly Buffer.size() bytes at the position and advance it.
   TFileStatus Read(std::span<std::uint8_t> Buffer);
-  // Write all of Bytes (at most MaxWrite of them) over the bytes at the
-  // position and advance it. A field of several bytes holds its old value or
-  // its new one, never a mix: its old bytes are read first and put back
-  // should the write fail partway. A single byte goes in whole or not at all.
+  // Write one field (at most MaxWrite bytes) over the bytes at the position
+  // and advance it. Its old bytes are read and kept first; should the write
+  // fail, every field written since the open gets its old bytes back.
   TFileStatus Write(std::span<const std::uint8_t> Bytes);
   static constexpr std::size_t MaxWrite = 32;  // more than any field of a saved game
-  // Put the data written so far on the disk.
+  static constexpr std::size_t MaxFields = 4;  // fields one save may write
+
+  // Put what was written on the disk; should that fail, every field written
+  // gets its old bytes back.
   TFileStatus Flush();
+  // Release the file. After a save, a failure here too puts the old bytes back.
   TFileStatus Close();
 
  private:
-  TFileStatus Open(const std::string& FileName, int AccessMode);
-  // Writes Bytes at Offset; Done tells how many went in, even on failure.
-  TFileStatus WriteAt(std::uint64_t Offset, std::span<const std::uint8_t> Bytes, std::size_t& Done);
+  struct TWrittenField {
+    std::uint64_t Offset = 0;
+    std::size_t Width = 0;
+    std::array<std::uint8_t, MaxWrite> OldBytes{};
+  };
 
-  int Descriptor = -1;
+  // Puts back the old bytes of every field written, the last first, and
+  // flushes them; Failure is then what went wrong, with its own words.
+  TFileStatus Undo(TFileStatus Failure);
+  TFileStatus UndoAfterClose(TFileStatus Failure);
+  TFileStatus PutBackOldBytes(TSystemFile& File);
+
+  TSystemFile System;
+  std::string Path;
+  TFileIdentity Loaded;
   std::uint64_t Position = 0;
-  std::uint64_t OpenedLength = 0;
+  std::array<TWrittenField, MaxFields> Written{};
+  std::size_t WrittenCount = 0;
 };
 
 }  // namespace savedgame

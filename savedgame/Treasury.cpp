@@ -20,9 +20,11 @@ std::int32_t DecodeTreasury(const std::array<std::uint8_t, 4>& Bytes) {
 
 namespace {
 
-TFileStatus ReadTreasury(const std::string& FileName, std::array<std::uint8_t, 4>& Bytes) {
+TFileStatus ReadTreasury(const std::string& FileName, std::array<std::uint8_t, 4>& Bytes,
+                         TFileIdentity& Identity) {
   TSavedGameFile File;
   RETURN_IF_FAILED(File.OpenForReading(FileName));
+  Identity = File.Identity();
   RETURN_IF_FAILED(File.RequireLength(TreasuryFileMinimumLength));
   File.Seek(TreasuryField.Offset);
   RETURN_IF_FAILED(File.Read(Bytes));
@@ -34,15 +36,16 @@ TFileStatus ReadTreasury(const std::string& FileName, std::array<std::uint8_t, 4
 TLoadedTreasury LoadTreasury(const std::string& FileName) {
   std::array<std::uint8_t, 4> Bytes{};
   TLoadedTreasury Loaded;
-  Loaded.Status = ReadTreasury(FileName, Bytes);
+  Loaded.Status = ReadTreasury(FileName, Bytes, Loaded.Identity);
   if (Loaded.Status.Ok()) Loaded.Amount = DecodeTreasury(Bytes);
+  else Loaded.Identity = {};
   return Loaded;
 }
 
-TFileStatus SaveTreasury(const std::string& FileName, std::int32_t Amount) {
+TFileStatus SaveTreasury(const std::string& FileName, const TFileIdentity& Loaded, std::int32_t Amount) {
   const std::array<std::uint8_t, 4> Bytes = EncodeTreasury(Amount);
   TSavedGameFile File;
-  RETURN_IF_FAILED(File.OpenForWriting(FileName));
+  RETURN_IF_FAILED(File.OpenForWriting(FileName, Loaded));
   RETURN_IF_FAILED(File.RequireLength(TreasuryFileMinimumLength));
   File.Seek(TreasuryField.Offset);
   RETURN_IF_FAILED(File.Write(Bytes));

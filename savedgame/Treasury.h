@@ -6,12 +6,14 @@
 #include <string>
 
 #include "FileStatus.h"
+#include "SystemFile.h"
 
 namespace savedgame {
 
 struct TLoadedTreasury {
   TFileStatus Status;
   std::int32_t Amount = 0;  // 0 unless Status is Ok
+  TFileIdentity Identity;   // which file was read, for the saves
 };
 
 // The amount is stored as a signed 32-bit integer, lowest byte first.
@@ -19,8 +21,9 @@ std::array<std::uint8_t, 4> EncodeTreasury(std::int32_t Amount);
 std::int32_t DecodeTreasury(const std::array<std::uint8_t, 4>& Bytes);
 
 TLoadedTreasury LoadTreasury(const std::string& FileName);
-// Nothing is written to a file too short to be a saved game, and success
-// means the bytes are on the disk.
-TFileStatus SaveTreasury(const std::string& FileName, std::int32_t Amount);
+// Nothing is written unless FileName still leads to the file that was loaded
+// (Loaded) and it is long enough. Success means the bytes are on the disk; a
+// failure leaves the file as it was, unless the status says otherwise.
+TFileStatus SaveTreasury(const std::string& FileName, const TFileIdentity& Loaded, std::int32_t Amount);
 
 }  // namespace savedgame

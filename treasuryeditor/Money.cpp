@@ -100,6 +100,7 @@ void TForm1::ReadGameFile() {
     FileOpenButton1->setFocus();
     return;
   }
+  FileIdentity = Loaded.Identity;
   AmtMaskEdit1->SetText(QString::number(Loaded.Amount));
   AmtMaskEdit1->setFocus();
   ShowStatus(FileName, FileName);
@@ -112,7 +113,7 @@ void TForm1::FileSaveButton1Click() {
     ShowStatus(QStringLiteral("No saved game is open"));
     return;
   }
-  const savedgame::TFileStatus Saved = savedgame::SaveTreasury(window::PathForTheSystem(FileName), Amount);
+  const savedgame::TFileStatus Saved = savedgame::SaveTreasury(window::PathForTheSystem(FileName), FileIdentity, Amount);
   if (!Saved.Ok()) {
     // The typed amount and the file stay, so the user can try again.
     ShowFileFailure(QStringLiteral("Not saved: "), Saved);

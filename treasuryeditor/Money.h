@@ -11,6 +11,7 @@
 #include "MainWindow.h"
 #include "NumericField.h"
 #include "Static.h"
+#include "SystemFile.h"
 
 class TForm1 : public window::TMainWindow {
  public:
@@ -37,6 +38,8 @@ class TForm1 : public window::TMainWindow {
   void CancelButton1Click();
 
   QString FileName;
+  // Which file FileName led to when it was loaded: every save writes into that one only.
+  savedgame::TFileIdentity FileIdentity;
 
  private:
   void CreateControls();

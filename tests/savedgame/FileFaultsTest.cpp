@@ -138,7 +138,8 @@ TEST(FileFaults, ARaceSaveLeavesEachFieldOldOrNew) {
     const std::string Path = Dir.File("GAME.GAM");
     const TGameImage Image(testsupport::GameFileLength);
     Image.WriteTo(Path);
-    const TFileStatus Status = RunWithFault(Case.Fault, [&] { return SaveRace(Path, Race, -4); });
+    const TFileIdentity Loaded = testsupport::IdentityOf(Path);
+    const TFileStatus Status = RunWithFault(Case.Fault, [&] { return SaveRace(Path, Loaded, Race, -4); });
     EXPECT_EQ(Status.Failure, Case.Expected);
     ExpectFields(testsupport::ReadWholeFile(Path), Image.Bytes(), Fields, Case.FieldsWritten);
   }
@@ -162,7 +163,8 @@ TEST(FileFaults, ATreasurySaveLeavesTheAmountOldOrNew) {
     const std::string Path = Dir.File("GAME.GAM");
     const TGameImage Image(testsupport::GameFileLength);
     Image.WriteTo(Path);
-    const TFileStatus Status = RunWithFault(Case.Fault, [&] { return SaveTreasury(Path, -2147483647); });
+    const TFileIdentity Loaded = testsupport::IdentityOf(Path);
+    const TFileStatus Status = RunWithFault(Case.Fault, [&] { return SaveTreasury(Path, Loaded, -2147483647); });
     EXPECT_EQ(Status.Failure, Case.Expected);
     ExpectFields(testsupport::ReadWholeFile(Path), Image.Bytes(), {{TreasuryField, {1, 0, 0, 128}}},
                  Case.FieldsWritten);

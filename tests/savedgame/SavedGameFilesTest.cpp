@@ -65,7 +65,7 @@ TEST(RaceFile, SaveWritesTheRecordAndMarkersOnlyForANegativeBalance) {
     Image.Set(NegativeBalanceMarkerA.Offset, {0x55}).Set(NegativeBalanceMarkerB.Offset, {0x66});
     Image.WriteTo(Path);
 
-    ASSERT_TRUE(SaveRace(Path, Settings, Balance).Ok());
+    ASSERT_TRUE(SaveRace(Path, testsupport::IdentityOf(Path), Settings, Balance).Ok());
 
     TGameImage Expected = Image;
     Expected.Set(RaceRecord.Offset, Encoded);
@@ -89,7 +89,7 @@ TEST(RaceFile, LoadThenSaveOfAnOddRecordWritesItsCanonicalForm) {
 
   const TLoadedRace Loaded = LoadRace(Path);
   ASSERT_TRUE(Loaded.Status.Ok());
-  ASSERT_TRUE(SaveRace(Path, Loaded.Settings, 0).Ok());
+  ASSERT_TRUE(SaveRace(Path, testsupport::IdentityOf(Path), Loaded.Settings, 0).Ok());
   TRaceRecordBytes Canonical{};
   Canonical[1] = 100;
   Canonical[2] = 1;
@@ -122,9 +122,9 @@ TEST(Treasury, FourBytesLittleEndianSigned) {
     EXPECT_EQ(Loaded.Amount, Case.Amount);
 
     // Save another amount, then this one back: only the four bytes ever change.
-    ASSERT_TRUE(SaveTreasury(Path, 12345).Ok());
+    ASSERT_TRUE(SaveTreasury(Path, testsupport::IdentityOf(Path), 12345).Ok());
     EXPECT_EQ(ReadWholeFile(Path), TGameImage(Image).Set(TreasuryField.Offset, {0x39, 0x30, 0, 0}).Bytes());
-    ASSERT_TRUE(SaveTreasury(Path, Case.Amount).Ok());
+    ASSERT_TRUE(SaveTreasury(Path, testsupport::IdentityOf(Path), Case.Amount).Ok());
     EXPECT_EQ(ReadWholeFile(Path), Image.Bytes());
   }
 }
@@ -135,7 +135,7 @@ TEST(Treasury, AFileJustLongEnoughForTheTreasuryIsAccepted) {
   TGameImage Image(TreasuryFileMinimumLength);
   Image.WriteTo(Path);
   EXPECT_TRUE(LoadTreasury(Path).Status.Ok());
-  ASSERT_TRUE(SaveTreasury(Path, -1).Ok());
+  ASSERT_TRUE(SaveTreasury(Path, testsupport::IdentityOf(Path), -1).Ok());
   EXPECT_EQ(ReadWholeFile(Path), TGameImage(Image).Set(TreasuryField.Offset, {255, 255, 255, 255}).Bytes());
 }
 
@@ -152,10 +152,10 @@ struct TTransfer {
 const TTransfer Transfers[] = {
     {"race load", RaceFileMinimumLength, false, [](const std::string& P) { return LoadRace(P).Status; }},
     {"race save", RaceFileMinimumLength, true,
-     [](const std::string& P) { return SaveRace(P, TRaceSettings{}, -5); }},
+     [](const std::string& P) { return SaveRace(P, testsupport::IdentityOf(P), TRaceSettings{}, -5); }},
     {"treasury load", TreasuryFileMinimumLength, false,
      [](const std::string& P) { return LoadTreasury(P).Status; }},
-    {"treasury save", TreasuryFileMinimumLength, true, [](const std::string& P) { return SaveTreasury(P, 7); }},
+    {"treasury save", TreasuryFileMinimumLength, true, [](const std::string& P) { return SaveTreasury(P, testsupport::IdentityOf(P), 7); }},
 };
 
 // Fails the test when a refused transfer takes more than a few seconds (a FIFO
@@ -213,7 +213,7 @@ TEST(SavedGameFiles, RaceTransfersRefuseAFileThatOnlyHoldsTheTreasury) {
   const TGameImage Image(TreasuryFileMinimumLength + 1000);
   Image.WriteTo(Path);
   EXPECT_EQ(LoadRace(Path).Status.Failure, TFileFailure::TooShort);
-  EXPECT_EQ(SaveRace(Path, TRaceSettings{}, -1).Failure, TFileFailure::TooShort);
+  EXPECT_EQ(SaveRace(Path, testsupport::IdentityOf(Path), TRaceSettings{}, -1).Failure, TFileFailure::TooShort);
   EXPECT_EQ(ReadWholeFile(Path), Image.Bytes());
 }
 

@@ -41,7 +41,7 @@ TEST(Soak, RaceLoadsAndSavesLeakNothingAndKeepTheFileExact) {
     Saved = DecodeRaceRecord(Random31);
     const auto Balance = static_cast<std::int16_t>(static_cast<int>(Random() % 40) - 30);
     EverNegative = EverNegative || Balance < 0;
-    ASSERT_TRUE(SaveRace(Path, Saved, Balance).Ok()) << Cycle;
+    ASSERT_TRUE(SaveRace(Path, Loaded.Identity, Saved, Balance).Ok()) << Cycle;
   }
 
   EXPECT_EQ(testsupport::OpenDescriptorCount(), Descriptors);
@@ -68,7 +68,7 @@ TEST(Soak, TreasuryLoadsAndSavesLeakNothingAndKeepTheFileExact) {
     ASSERT_TRUE(Loaded.Status.Ok()) << Cycle << ": " << FullReason(Loaded.Status);
     ASSERT_EQ(Loaded.Amount, Saved) << Cycle;
     Saved = static_cast<std::int32_t>(Random());
-    ASSERT_TRUE(SaveTreasury(Path, Saved).Ok()) << Cycle;
+    ASSERT_TRUE(SaveTreasury(Path, Loaded.Identity, Saved).Ok()) << Cycle;
   }
 
   EXPECT_EQ(testsupport::OpenDescriptorCount(), Descriptors);

@@ -25,6 +25,12 @@ TTempDir::~TTempDir() {
   std::filesystem::remove_all(DirPath, Ignored);
 }
 
+savedgame::TFileIdentity IdentityOf(const std::string& Path) {
+  savedgame::TSystemFile File;
+  File.Open(Path, savedgame::TAccess::Read);
+  return File.Identity();
+}
+
 TGameImage::TGameImage(std::size_t Length) : Data(Length) {
   for (std::size_t I = 0; I < Length; ++I) Data[I] = static_cast<std::uint8_t>((I * 7 + 3) % 251);
 }

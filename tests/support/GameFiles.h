@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "SystemFile.h"
+
 namespace testsupport {
 
 using TBytes = std::vector<std::uint8_t>;
@@ -46,6 +48,10 @@ class TGameImage {
 inline constexpr std::size_t GameFileLength = 111340 + 500;
 
 TBytes ReadWholeFile(const std::string& Path);
+
+// Which file Path leads to now, as a load would find it (empty when none):
+// what a save of the file at Path expects.
+savedgame::TFileIdentity IdentityOf(const std::string& Path);
 
 // Files in Dir that a load must refuse, each with the reason a window shows:
 // a missing file, one a byte shorter than RequiredLength, and a FIFO.
