@@ -1,6 +1,11 @@
 #include "Application.h"
 
 #include <QMessageBox>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "Event.h"
 #include "IntegerText.h"
@@ -18,7 +23,49 @@ std::int32_t StrToInt(const QString& Text) {
   return *Value;
 }
 
-TApplication::TApplication(int& ArgC, char** ArgV) : Qt(ArgC, ArgV) {}
+namespace {
+
+std::string ProgramName;
+QtMessageHandler UsualHandler = nullptr;
+// What Qt said while starting, passed on once it has started.
+std::vector<std::pair<QtMsgType, QString>> HeldMessages;
+
+std::string Described(const char* Variable) {
+  const char* Value = std::getenv(Variable);
+  if (Value == nullptr || *Value == '\0') return std::string(Variable) + " not set";
+  return std::string(Variable) + "=\"" + Value + "\"";
+}
+
+void WhileQtStarts(QtMsgType Type, const QMessageLogContext&, const QString& Message) {
+  if (Type != QtFatalMsg) {
+    HeldMessages.emplace_back(Type, Message);
+    return;
+  }
+  // The only fatal error of Qt's start: no display could be opened, or there
+  // is no plugin for the kind of display asked for.
+  std::fprintf(stderr, "%s: no display could be opened (%s, %s); start it from a desktop session\n",
+               ProgramName.c_str(), Described("DISPLAY").c_str(), Described("WAYLAND_DISPLAY").c_str());
+  std::fflush(stderr);
+  std::_Exit(1);
+}
+
+}  // namespace
+
+TApplication::TDisplayCheck::TDisplayCheck(const char* ProgramPath) {
+  const std::string Path = ProgramPath ? ProgramPath : "";
+  ProgramName = Path.substr(Path.find_last_of('/') + 1);
+  UsualHandler = qInstallMessageHandler(WhileQtStarts);
+}
+
+void TApplication::TDisplayCheck::Passed() {
+  qInstallMessageHandler(UsualHandler);
+  for (const auto& [Type, Message] : HeldMessages) qt_message_output(Type, QMessageLogContext(), Message);
+  HeldMessages.clear();
+}
+
+TApplication::TApplication(int& ArgC, char** ArgV) : DisplayCheck(ArgC > 0 ? ArgV[0] : nullptr), Qt(ArgC, ArgV) {
+  DisplayCheck.Passed();
+}
 
 void TApplication::SetTitle(const QString& Title) {
   // The application name, not Qt's display name: on X11 a display name would

@@ -43,6 +43,16 @@ class TApplication {
   int Run(TMainWindow& MainWindow);
 
  private:
+  // While Qt starts: with no display to open, Qt would abort with its own
+  // messages; instead one line says so and the program exits with 1.
+  class TDisplayCheck {
+   public:
+    explicit TDisplayCheck(const char* ProgramPath);
+    // Qt has started: its messages go their usual way again.
+    void Passed();
+  };
+
+  TDisplayCheck DisplayCheck;  // before Qt, so that it watches Qt's start
   QApplication Qt;
 };
 

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QShowEvent>
 
 namespace window {
@@ -36,10 +37,22 @@ class TScreenCentredMessageBox : public QMessageBox {
   }
 };
 
+// Qt's file dialog keeps its history, sizes and last folder in Qt's own
+// settings of the user (on Linux ~/.config/QtProject.conf), which it reads when
+// it opens and writes when it closes. These programs keep no state: Qt's
+// user settings are sent to a place where no file can be read or made, so
+// that every dialog starts afresh and nothing is written.
+void KeepNoDialogSettings() {
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+}
+
 }  // namespace
 
 TOpenDialog::TOpenDialog(QWidget* ParentWindow, const QString& NameFilter)
-    : Parent(ParentWindow), Filter(NameFilter) {}
+    : Parent(ParentWindow), Filter(NameFilter) {
+  KeepNoDialogSettings();
+}
 
 bool TOpenDialog::Execute() {
   // A new dialog each time, so that nothing of it (such as the name
@@ -47,6 +60,8 @@ bool TOpenDialog::Execute() {
   QFileDialog Dialog(Parent, QStringLiteral("Open"), Folder);
   // Qt's own dialog on every desktop: it accepts a name that does not exist yet.
   Dialog.setOption(QFileDialog::DontUseNativeDialog);
+  // A dialog that only opens: no deleting, renaming or making folders in it.
+  Dialog.setOption(QFileDialog::ReadOnly);
   Dialog.setAcceptMode(QFileDialog::AcceptOpen);
   Dialog.setFileMode(QFileDialog::AnyFile);
   Dialog.setNameFilters(QtNameFilters(Filter));

@@ -66,6 +66,7 @@ auto RunWithFault(const TFault& Fault, TOperation Operation) {
 
 TEST(FileFaults, ALoadReportsEveryFailingStep) {
   const TFaultCase Cases[] = {
+      {{TCall::Stat, 1, TFaultKind::Fail, ENOENT}, TFileFailure::CannotOpen},
       {{TCall::Open, 1, TFaultKind::Fail, EACCES}, TFileFailure::CannotOpen},
       {{TCall::Open, 1, TFaultKind::Interrupt}, Ok},
       {{TCall::Fstat, 1}, TFileFailure::CannotOpen},
@@ -105,22 +106,29 @@ TEST(FileFaults, ALoadReportsEveryFailingStep) {
   }
 }
 
-TEST(FileFaults, ARaceSaveLeavesEachFieldOldOrNew) {
-  // A save with a negative balance: open, size, marker A, the old record
-  // (kept to put back), the record, marker B, the flush, close.
+TEST(FileFaults, ARaceSaveIsWholeOrLeavesTheFileAsItWas) {
+  // A save with a negative balance: stat, open, fstat; for marker A, the
+  // record and marker B in turn, a read of the old bytes and the write; the
+  // flush; close. Whatever fails after the first write, the old bytes of every
+  // field written go back and are flushed again.
   const TFaultCase Cases[] = {
-      {{TCall::Open, 1, TFaultKind::Fail, EROFS}, TFileFailure::CannotOpen, 0},
-      {{TCall::Fstat, 1}, TFileFailure::CannotOpen, 0},
-      {{TCall::Pwrite, 1, TFaultKind::Fail, ENOSPC}, TFileFailure::WriteError, 0},
+      {{TCall::Stat, 1, TFaultKind::Fail, EACCES}, TFileFailure::CannotOpen},
+      {{TCall::Open, 1, TFaultKind::Fail, EROFS}, TFileFailure::CannotOpen},
+      {{TCall::Fstat, 1}, TFileFailure::CannotOpen},
+      {{TCall::Pread, 1}, TFileFailure::ReadError},
+      {{TCall::Pwrite, 1, TFaultKind::Fail, ENOSPC}, TFileFailure::WriteError},
       {{TCall::Pwrite, 1, TFaultKind::Interrupt}, Ok, 3},
-      {{TCall::Pread, 1}, TFileFailure::ReadError, 1},
-      {{TCall::Pwrite, 2}, TFileFailure::WriteError, 1},
-      {{TCall::Pwrite, 2, TFaultKind::ShortThenFail}, TFileFailure::WriteError, 1},
+      {{TCall::Pread, 2}, TFileFailure::ReadError},
+      {{TCall::Pwrite, 2}, TFileFailure::WriteError},
+      {{TCall::Pwrite, 2, TFaultKind::ShortThenFail}, TFileFailure::WriteError},
       {{TCall::Pwrite, 2, TFaultKind::Short}, Ok, 3},
-      {{TCall::Pwrite, 3}, TFileFailure::WriteError, 2},
-      {{TCall::Fdatasync, 1}, TFileFailure::FlushError, 3},
+      {{TCall::Pread, 3}, TFileFailure::ReadError},
+      {{TCall::Pwrite, 3, TFaultKind::Fail, ENOSPC}, TFileFailure::WriteError},
+      {{TCall::Fdatasync, 1}, TFileFailure::FlushError},
       {{TCall::Fdatasync, 1, TFaultKind::Interrupt}, Ok, 3},
-      {{TCall::Close, 1}, TFileFailure::CloseError, 3},
+      // The system lets the file go even when close fails: it is opened again
+      // to put the old bytes back.
+      {{TCall::Close, 1}, TFileFailure::CloseError},
   };
   TRaceSettings Race;
   Race.Govt = 7;
@@ -141,21 +149,23 @@ TEST(FileFaults, ARaceSaveLeavesEachFieldOldOrNew) {
     const TFileIdentity Loaded = testsupport::IdentityOf(Path);
     const TFileStatus Status = RunWithFault(Case.Fault, [&] { return SaveRace(Path, Loaded, Race, -4); });
     EXPECT_EQ(Status.Failure, Case.Expected);
+    EXPECT_FALSE(Status.PartlyChanged());
     ExpectFields(testsupport::ReadWholeFile(Path), Image.Bytes(), Fields, Case.FieldsWritten);
   }
 }
 
-TEST(FileFaults, ATreasurySaveLeavesTheAmountOldOrNew) {
+TEST(FileFaults, ATreasurySaveIsWholeOrLeavesTheFileAsItWas) {
   const TFaultCase Cases[] = {
-      {{TCall::Open, 1, TFaultKind::Fail, EACCES}, TFileFailure::CannotOpen, 0},
-      {{TCall::Fstat, 1}, TFileFailure::CannotOpen, 0},
-      {{TCall::Pread, 1}, TFileFailure::ReadError, 0},
-      {{TCall::Pwrite, 1, TFaultKind::Fail, ENOSPC}, TFileFailure::WriteError, 0},
-      {{TCall::Pwrite, 1, TFaultKind::ShortThenFail}, TFileFailure::WriteError, 0},
+      {{TCall::Stat, 1}, TFileFailure::CannotOpen},
+      {{TCall::Open, 1, TFaultKind::Fail, EACCES}, TFileFailure::CannotOpen},
+      {{TCall::Fstat, 1}, TFileFailure::CannotOpen},
+      {{TCall::Pread, 1}, TFileFailure::ReadError},
+      {{TCall::Pwrite, 1, TFaultKind::Fail, ENOSPC}, TFileFailure::WriteError},
+      {{TCall::Pwrite, 1, TFaultKind::ShortThenFail}, TFileFailure::WriteError},
       {{TCall::Pwrite, 1, TFaultKind::Short}, Ok, 1},
       {{TCall::Pwrite, 1, TFaultKind::Interrupt}, Ok, 1},
-      {{TCall::Fdatasync, 1}, TFileFailure::FlushError, 1},
-      {{TCall::Close, 1}, TFileFailure::CloseError, 1},
+      {{TCall::Fdatasync, 1}, TFileFailure::FlushError},
+      {{TCall::Close, 1}, TFileFailure::CloseError},
   };
   for (const TFaultCase& Case : Cases) {
     SCOPED_TRACE(Describe(Case.Fault));
@@ -166,7 +176,49 @@ TEST(FileFaults, ATreasurySaveLeavesTheAmountOldOrNew) {
     const TFileIdentity Loaded = testsupport::IdentityOf(Path);
     const TFileStatus Status = RunWithFault(Case.Fault, [&] { return SaveTreasury(Path, Loaded, -2147483647); });
     EXPECT_EQ(Status.Failure, Case.Expected);
+    EXPECT_FALSE(Status.PartlyChanged());
     ExpectFields(testsupport::ReadWholeFile(Path), Image.Bytes(), {{TreasuryField, {1, 0, 0, 128}}},
                  Case.FieldsWritten);
+  }
+}
+
+TEST(FileFaults, WhenTheOldBytesCannotGoBackTheStatusSaysTheFileMayBeChanged) {
+  // The write of marker B fails, and so does every write after it: marker A
+  // and the record keep their new bytes.
+  TTempDir Dir;
+  const std::string Path = Dir.File("GAME.GAM");
+  const TGameImage Image(testsupport::GameFileLength);
+  Image.WriteTo(Path);
+  TRaceSettings Race;
+  Race.Tolerant = true;
+  Race.Telepath = true;
+  const TRaceRecordBytes Record = EncodeRaceRecord(Race);
+  const TFileIdentity Loaded = testsupport::IdentityOf(Path);
+  const TFileStatus Status = RunWithFault({TCall::Pwrite, 3, TFaultKind::FailFromThenOn, EIO},
+                                          [&] { return SaveRace(Path, Loaded, Race, -6); });
+  EXPECT_EQ(Status, (TFileStatus{TFileFailure::WriteError, EIO, TFileFailure::WriteError, EIO}));
+  EXPECT_EQ(ShortReason(Status), "Write error; the file may be partly changed");
+  EXPECT_EQ(FullReason(Status),
+            "Write error: Input/output error; putting the old bytes back failed too (Write error: "
+            "Input/output error); the file may be partly changed");
+  EXPECT_EQ(testsupport::ReadWholeFile(Path), TGameImage(Image)
+                                                  .Set(NegativeBalanceMarkerA.Offset, {NegativeBalanceMarkerAValue})
+                                                  .Set(RaceRecord.Offset, TBytes(Record.begin(), Record.end()))
+                                                  .Bytes());
+
+  // A flush that keeps failing, and a close that does: the old bytes were
+  // written back but may not be on the disk, which the status must not hide.
+  const struct {
+    TFault Fault;
+    TFileFailure Failure;
+  } Unsure[] = {
+      {{TCall::Fdatasync, 1, TFaultKind::FailFromThenOn, EIO}, TFileFailure::FlushError},
+      {{TCall::Close, 1, TFaultKind::FailFromThenOn, EIO}, TFileFailure::CloseError},
+  };
+  for (const auto& Case : Unsure) {
+    SCOPED_TRACE(Describe(Case.Fault));
+    const TFileStatus Treasury =
+        RunWithFault(Case.Fault, [&] { return SaveTreasury(Path, Loaded, 5); });
+    EXPECT_EQ(Treasury, (TFileStatus{Case.Failure, EIO, Case.Failure, EIO}));
   }
 }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 extern "C" {
+int __real_stat(const char* Path, struct stat* Info);
 int __real_open(const char* Path, int Flags, ...);
 int __real_fstat(int Fd, struct stat* Info);
 ssize_t __real_pread(int Fd, void* Buffer, size_t Count, off_t Offset);
@@ -21,7 +22,7 @@ namespace {
 struct TState {
   bool Armed = false;
   TFault Fault{TCall::Open, 0};
-  std::array<int, 6> Counts{};
+  std::array<int, 7> Counts{};
   bool Happened = false;
   bool FailNext = false;  // after ShortThenFail
 };
@@ -43,6 +44,7 @@ TVerdict Next(TCall Call) {
     State.FailNext = false;
     return {State.Fault.Error};
   }
+  if (State.Fault.Kind == TFaultKind::FailFromThenOn && Count > State.Fault.Occurrence) return {State.Fault.Error};
   if (Count != State.Fault.Occurrence) return {};
   State.Happened = true;
   switch (State.Fault.Kind) {
@@ -50,6 +52,7 @@ TVerdict Next(TCall Call) {
     case TFaultKind::Interrupt: return {EINTR};
     case TFaultKind::Short: return {0, true};
     case TFaultKind::ShortThenFail: State.FailNext = true; return {0, true};
+    case TFaultKind::FailFromThenOn: return {State.Fault.Error};
   }
   return {};
 }
@@ -64,6 +67,7 @@ size_t Shortened(size_t Count) { return Count > 1 ? Count / 2 : Count; }
 
 const char* CallName(TCall Call) {
   switch (Call) {
+    case TCall::Stat: return "stat";
     case TCall::Open: return "open";
     case TCall::Fstat: return "fstat";
     case TCall::Pread: return "pread";
@@ -77,7 +81,8 @@ const char* CallName(TCall Call) {
 }  // namespace
 
 std::string Describe(const TFault& Fault) {
-  static const char* const Kinds[] = {"fails", "is interrupted", "is short", "is short, then the next fails"};
+  static const char* const Kinds[] = {"fails", "is interrupted", "is short", "is short, then the next fails",
+                                      "and every later one fail"};
   return std::string(CallName(Fault.Call)) + " #" + std::to_string(Fault.Occurrence) + " " +
          Kinds[static_cast<int>(Fault.Kind)];
 }
@@ -102,6 +107,11 @@ using testsupport::TCall;
 using testsupport::TVerdict;
 
 extern "C" {
+
+int __wrap_stat(const char* Path, struct stat* Info) {
+  if (const int Error = Next(TCall::Stat).Error) return Failed(Error);
+  return __real_stat(Path, Info);
+}
 
 int __wrap_open(const char* Path, int Flags, ...) {
   mode_t Mode = 0;

@@ -10,13 +10,14 @@
 
 namespace testsupport {
 
-enum class TCall { Open, Fstat, Pread, Pwrite, Fdatasync, Close };
+enum class TCall { Stat, Open, Fstat, Pread, Pwrite, Fdatasync, Close };
 
 enum class TFaultKind {
   Fail,           // the call fails with Error and does nothing
   Interrupt,      // the call fails with EINTR once, doing nothing; a retry works
   Short,          // a transfer moves half of its bytes (at least one) and succeeds
   ShortThenFail,  // a transfer moves half of its bytes, and the next call of the kind fails
+  FailFromThenOn, // this call and every later one of the kind fail with Error
 };
 
 struct TFault {
