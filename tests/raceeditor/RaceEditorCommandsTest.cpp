@@ -229,18 +229,18 @@ TEST_F(RaceEditor, AFailedSaveKeepsEverythingForAnotherTry) {
   EXPECT_EQ(F.RaceNameLabel->Text(), "Zorgon");
   EXPECT_TRUE(std::filesystem::is_empty(Path));
 
-  // Cut short, it is refused and left as it was.
+  // Back, but cut short in place: it is refused and left as it was.
   std::filesystem::remove(Path);
-  TGameImage(RaceRecord.Offset + 10).WriteTo(Path);
+  std::filesystem::rename(Aside, Path);
+  std::filesystem::resize_file(Path, RaceRecord.Offset + 10);
   const TBytes Truncated = ReadWholeFile(Path);
   Save();
   EXPECT_EQ(F.FilenameLabel->Text(), "Not saved: Too short for a saved game");
   EXPECT_EQ(ReadWholeFile(Path), Truncated);
   EXPECT_TRUE(F.FileIsOpen);
 
-  // With the file back, the same Save goes through.
-  std::filesystem::remove(Path);
-  std::filesystem::rename(Aside, Path);
+  // With its bytes back in the same file, the same Save goes through.
+  TGameImage(Before.size()).Set(0, Before).WriteTo(Path);
   Save();
   EXPECT_EQ(F.FilenameLabel->Text(), "File Saved!");
   TGameImage Expected(Before.size());

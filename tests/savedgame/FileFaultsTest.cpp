@@ -83,7 +83,7 @@ TEST(FileFaults, ALoadReportsEveryFailingStep) {
   Race.Lucky = true;
   const TRaceRecordBytes Record = EncodeRaceRecord(Race);
   const TGameImage Image = TGameImage(testsupport::GameFileLength)
-                               .Set(RaceNameField.Offset, {'M', 'r', 'r', 's', 'h', 'a', 'n', 0})
+                               .Set(RaceNameField.Offset, {'O', 's', 'k', 'a', 'r', 'r', 'i', 0})
                                .Set(RaceRecord.Offset, TBytes(Record.begin(), Record.end()))
                                .Set(TreasuryField.Offset, {232, 3, 0, 0});
   Image.WriteTo(Path);
@@ -93,7 +93,7 @@ TEST(FileFaults, ALoadReportsEveryFailingStep) {
     const TLoadedRace Loaded = RunWithFault(Case.Fault, [&] { return LoadRace(Path); });
     EXPECT_EQ(Loaded.Status.Failure, Case.Expected);
     if (Case.Expected == Ok) {
-      EXPECT_EQ(Loaded.RaceName, "Mrrshan");
+      EXPECT_EQ(Loaded.RaceName, "Oskarri");
       EXPECT_EQ(Loaded.Settings, Race);
     }
     // A treasury load makes one read only.

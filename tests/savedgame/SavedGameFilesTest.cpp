@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "FaultInjection.h"
 #include "FieldMap.h"
 #include "GameFiles.h"
 #include "RaceFile.h"
@@ -38,13 +39,13 @@ TEST(RaceFile, LoadReadsTheNameAndTheRecord) {
   Record[15] = 7;   // rich
   Record[18] = 1;   // lithovore
   TGameImage(GameFileLength)
-      .Set(RaceNameField.Offset, {'K', 'l', 'a', 'c', 'k', 'o', 'n', 0, 'x', 'y', 'z', 'w'})
+      .Set(RaceNameField.Offset, {'V', 'e', 'l', 'd', 'r', 'i', 'n', 0, 'x', 'y', 'z', 'w'})
       .Set(RaceRecord.Offset, ToBytes(Record))
       .WriteTo(Path);
 
   const TLoadedRace Loaded = LoadRace(Path);
   ASSERT_TRUE(Loaded.Status.Ok()) << FullReason(Loaded.Status);
-  EXPECT_EQ(Loaded.RaceName, "Klackon");
+  EXPECT_EQ(Loaded.RaceName, "Veldrin");
   EXPECT_EQ(Loaded.Settings, DecodeRaceRecord(Record));
   EXPECT_EQ(Loaded.Settings.ShipAtt, 3);
   EXPECT_TRUE(Loaded.Settings.Rich);
@@ -158,6 +159,15 @@ const TTransfer Transfers[] = {
     {"treasury save", TreasuryFileMinimumLength, true, [](const std::string& P) { return SaveTreasury(P, testsupport::IdentityOf(P), 7); }},
 };
 
+// Runs Transfer on what is not a regular file: it must be refused without
+// being opened at all, since opening a device or a FIFO can act by itself.
+TFileStatus RunUnopened(const TTransfer& Transfer, const std::string& Path) {
+  const testsupport::TArmedFault Counting({testsupport::TCall::Open, 1000});
+  const TFileStatus Status = Transfer.Run(Path);
+  EXPECT_EQ(Counting.Calls(testsupport::TCall::Open), 0) << Path << " was opened";
+  return Status;
+}
+
 // Fails the test when a refused transfer takes more than a few seconds (a FIFO
 // that blocks the open would otherwise hang until the test runner's time-out).
 class TWatchdog {
@@ -179,20 +189,20 @@ TEST(SavedGameFiles, RefusesWhatIsNotASavedGameAndLeavesItAsItWas) {
 
     const std::string Folder = Dir.File("FOLDER.GAM");
     std::filesystem::create_directory(Folder);
-    EXPECT_EQ(Transfer.Run(Folder).Failure, TFileFailure::NotRegularFile);
+    EXPECT_EQ(RunUnopened(Transfer, Folder).Failure, TFileFailure::NotRegularFile);
     EXPECT_TRUE(std::filesystem::is_directory(Folder));
 
     const std::string Fifo = Dir.File("PIPE.GAM");
     ASSERT_EQ(::mkfifo(Fifo.c_str(), 0644), 0);
     {
       TWatchdog Watchdog;
-      EXPECT_EQ(Transfer.Run(Fifo).Failure, TFileFailure::NotRegularFile);
+      EXPECT_EQ(RunUnopened(Transfer, Fifo).Failure, TFileFailure::NotRegularFile);
     }
     EXPECT_TRUE(std::filesystem::is_fifo(Fifo));
 
     const std::string Device = Dir.File("DEVICE.GAM");
     std::filesystem::create_symlink("/dev/zero", Device);
-    EXPECT_EQ(Transfer.Run(Device).Failure, TFileFailure::NotRegularFile);
+    EXPECT_EQ(RunUnopened(Transfer, Device).Failure, TFileFailure::NotRegularFile);
 
     const std::string Short = Dir.File("SHORT.GAM");
     const TGameImage ShortImage(Transfer.MinimumLength - 1);

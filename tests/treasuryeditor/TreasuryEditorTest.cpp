@@ -329,18 +329,18 @@ TEST_F(TreasuryEditor, AFailedSaveKeepsTheAmountForAnotherTry) {
   EXPECT_EQ(F.FileName, QString::fromStdString(Path));
   EXPECT_TRUE(std::filesystem::is_empty(Path));
 
-  // Cut short, it is refused and left as it was.
+  // Back, but cut short in place: it is refused and left as it was.
   std::filesystem::remove(Path);
-  TGameImage(TreasuryField.Offset + 2).WriteTo(Path);
+  std::filesystem::rename(Aside, Path);
+  std::filesystem::resize_file(Path, TreasuryField.Offset + 2);
   const TBytes Truncated = ReadWholeFile(Path);
   Save();
   EXPECT_EQ(Status(), "Not saved: Too short for a saved game");
   EXPECT_EQ(ReadWholeFile(Path), Truncated);
   EXPECT_EQ(F.AmtMaskEdit1->Text(), "77");
 
-  // With the file back, the same Save goes through.
-  std::filesystem::remove(Path);
-  std::filesystem::rename(Aside, Path);
+  // With its bytes back in the same file, the same Save goes through.
+  TGameImage(Before.size()).Set(0, Before).WriteTo(Path);
   Save();
   EXPECT_EQ(Status(), "Game Saved!");
   EXPECT_EQ(ReadWholeFile(Path), WithTreasury(Before, {77, 0, 0, 0}));
