@@ -2,7 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QTimer>
+#include <filesystem>
 #include <QMenu>
 #include <QAction>
 #include <QClipboard>
@@ -327,6 +332,55 @@ TEST_F(WindowLayer, OpenDialogAcceptsANewNameAndCancelChangesNothing) {
   AnswerNextModal([](QWidget* Modal) { QTest::keyClick(Modal, Qt::Key_Escape); });
   EXPECT_FALSE(Dialog.Execute());
   EXPECT_EQ(Dialog.FileName(), Wanted);
+}
+
+TEST_F(WindowLayer, OpenDialogCanNeitherDeleteNorRenameNorMakeFolders) {
+  namespace fs = std::filesystem;
+  testsupport::TTempDir Dir;
+  const std::string Game = Dir.File("GAME.GAM");
+  testsupport::TGameImage(100).WriteTo(Game);
+  fs::create_directory(Dir.File("SAVES"));
+  window::TOpenDialog Dialog(&Window, "Saved Games|*.GAM");
+
+  // Whatever the dialog asks (such as "Are you sure you want to delete"), the answer is yes.
+  QTimer SayYes;
+  QObject::connect(&SayYes, &QTimer::timeout, [] {
+    if (auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+      if (QAbstractButton* Yes = Box->button(QMessageBox::Yes)) Yes->click();
+  });
+  SayYes.start(10);
+
+  AnswerNextModal([&](QWidget* Modal) {
+    auto* Files = qobject_cast<QFileDialog*>(Modal);
+    ASSERT_NE(Files, nullptr);
+    auto* Name = Files->findChild<QLineEdit*>("fileNameEdit");
+    auto* List = Files->findChild<QListView*>("listView");
+    ASSERT_TRUE(Name && List);
+    Name->setText(QString::fromStdString(Dir.Path()));
+    QTest::keyClick(Name, Qt::Key_Return);
+    auto* Model = qobject_cast<QFileSystemModel*>(List->model());
+    ASSERT_NE(Model, nullptr);
+    for (const std::string& Path : {Game, Dir.File("SAVES")}) {
+      const QModelIndex Item = Model->index(QString::fromStdString(Path));
+      ASSERT_TRUE(QTest::qWaitFor([&] { return Item.isValid() && List->visualRect(Item).isValid(); }));
+      List->setFocus();
+      List->setCurrentIndex(Item);
+      QTest::keyClick(List, Qt::Key_Delete);
+      QTest::qWait(50);
+      EXPECT_TRUE(fs::exists(Path)) << Path << " was deleted";
+    }
+    for (const char* Action : {"qt_rename_action", "qt_delete_action"}) {
+      auto* Found = Files->findChild<QAction*>(Action);
+      ASSERT_NE(Found, nullptr) << Action;
+      EXPECT_FALSE(Found->isEnabled()) << Action;
+    }
+    auto* NewFolder = Files->findChild<QToolButton*>("newFolderButton");
+    ASSERT_NE(NewFolder, nullptr);
+    EXPECT_FALSE(NewFolder->isEnabled());
+    QTest::keyClick(Modal, Qt::Key_Escape);
+  });
+  EXPECT_FALSE(Dialog.Execute());
+  EXPECT_EQ(std::distance(fs::directory_iterator(Dir.Path()), fs::directory_iterator()), 2);
 }
 
 TEST_F(WindowLayer, MessageDialogHasOneDefaultButtonThatAnswersEsc) {
