@@ -54,28 +54,56 @@ void TForm1::CreateMenu() {
   Exit1 = AddMenuItem(File1, QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X), [this] { Exit1Click(); });
 }
 
-void TForm1::CreateControls() {
-  QWidget* Client = this->Client();
-  const QFont Text = Arial(12);
-  const auto Group = [&](QRect Bounds, const QString& Caption, const QStringList& Items) {
-    auto* RadioGroup = new window::TRadioGroup(Client, Bounds, Caption, Items);
-    RadioGroup->setFont(Text);
-    RadioGroup->OnClick = [this] { RadioGroupClick(); };
-    return RadioGroup;
-  };
-  const auto Check = [&](QWidget* Parent, QRect Bounds, const QString& Caption) {
-    auto* CheckBox = new window::TCheckBox(Parent, Bounds, Caption);
-    CheckBox->setFont(Text);
-    CheckBox->OnClick = [this] { RadioGroupClick(); };
-    return CheckBox;
-  };
-  const auto Label = [&](QWidget* Parent, QRect Bounds, const QString& Caption) {
-    auto* NewLabel = new window::TLabel(Parent, Bounds, Caption);
-    NewLabel->setFont(Text);
-    return NewLabel;
-  };
+// --- Controls ---------------------------------------------------------------
 
-  Panel1 = new window::TPanel(Client, {8, 4, 257, 41}, TEdge::Raised);
+namespace {
+
+const QFont& PickFont() {
+  static const QFont Font = Arial(12);
+  return Font;
+}
+
+}  // namespace
+
+window::TRadioGroup* TForm1::NewRadioGroup(QRect Bounds, const QString& Caption, const QStringList& Items) {
+  auto* Group = new window::TRadioGroup(Client(), Bounds, Caption, Items);
+  Group->setFont(PickFont());
+  Group->OnClick = [this] { RadioGroupClick(); };
+  return Group;
+}
+
+window::TCheckBox* TForm1::NewCheckBox(QWidget* Parent, QRect Bounds, const QString& Caption) {
+  auto* Box = new window::TCheckBox(Parent, Bounds, Caption);
+  Box->setFont(PickFont());
+  Box->OnClick = [this] { RadioGroupClick(); };
+  return Box;
+}
+
+window::TLabel* TForm1::NewLabel(QRect Bounds, const QString& Caption) {
+  auto* Label = new window::TLabel(Client(), Bounds, Caption);
+  Label->setFont(PickFont());
+  return Label;
+}
+
+void TForm1::CreateControls() {
+  CreateStatusPanel();
+  CreateRaceNameAndGovernment();
+  CreatePickGroups();
+  CreateCounters();
+  CreateAbilities();
+  CreateBalanceAndClear();
+
+  // Until the first activation resets them: the second choice of each group
+  // (the first of CybLithRadioGroup), no government, empty counters.
+  for (window::TRadioGroup* RadioGroup : {PopGrowRadioGroup, FoodRadioGroup, MoneyRadioGroup, ShipDefRadioGroup,
+                                          ShipAttRadioGroup, GdCombatRadioGroup, SpiesRadioGroup,
+                                          CharismaRadioGroup, CreativeRadioGroup})
+    RadioGroup->SetItemIndex(1);
+  CybLithRadioGroup->SetItemIndex(0);
+}
+
+void TForm1::CreateStatusPanel() {
+  Panel1 = new window::TPanel(Client(), {8, 4, 257, 41}, TEdge::Raised);
   Panel1->setFont(Arial(12, true));
   FilenameLabel = new window::TLabel(Panel1, {5, 5, 152, 14});
   HomeWorldLabel = new window::TLabel(Panel1, {4, 17, 233, 14});
@@ -85,98 +113,112 @@ void TForm1::CreateControls() {
     // A long path or reason shows as far as the panel's edge.
     StatusLabel->SetGrow(window::TGrow::Rightwards);
   }
+}
 
-  Label2 = Label(Client, {272, 4, 69, 15}, QStringLiteral("Race Name:"));
-  RaceNameLabel = Label(Client, {344, 4, 133, 15}, {});
+void TForm1::CreateRaceNameAndGovernment() {
+  Label2 = NewLabel({272, 4, 69, 15}, QStringLiteral("Race Name:"));
+  RaceNameLabel = NewLabel({344, 4, 133, 15}, {});
   RaceNameLabel->SetColor(window::Purple);
-  Label1 = Label(Client, {272, 28, 70, 15}, QStringLiteral("Government:"));
+  Label1 = NewLabel({272, 28, 70, 15}, QStringLiteral("Government:"));
   GovtComboBox1 = new window::TComboBox(
-      Client, {344, 24, 133, 23},
+      Client(), {344, 24, 133, 23},
       {QStringLiteral("Feudal"), QStringLiteral("Confederation"), QStringLiteral("Dictatorship"),
        QStringLiteral("Imperium"), QStringLiteral("Democracy"), QStringLiteral("Federation"),
        QStringLiteral("Unification"), QStringLiteral("Galactic Unification")},
       15);
-  GovtComboBox1->setFont(Text);
+  GovtComboBox1->setFont(PickFont());
   GovtComboBox1->OnChange = [this] { GovtComboBox1Change(); };
+}
 
-  PopGrowRadioGroup = Group({8, 52, 77, 105}, QStringLiteral("Pop. Growth"),
-                            {QStringLiteral("- 50%"), QStringLiteral("    0%"), QStringLiteral("+ 50%"),
-                             QStringLiteral("+100%")});
-  FoodRadioGroup = Group({88, 52, 61, 105}, QStringLiteral("Food"),
-                         {QStringLiteral("- 1/2"), QStringLiteral("+ 0 "), QStringLiteral("+ 1 "),
-                          QStringLiteral("+ 2 ")});
+void TForm1::CreatePickGroups() {
+  PopGrowRadioGroup = NewRadioGroup({8, 52, 77, 105}, QStringLiteral("Pop. Growth"),
+                                    {QStringLiteral("- 50%"), QStringLiteral("    0%"), QStringLiteral("+ 50%"),
+                                     QStringLiteral("+100%")});
+  FoodRadioGroup = NewRadioGroup({88, 52, 61, 105}, QStringLiteral("Food"),
+                                 {QStringLiteral("- 1/2"), QStringLiteral("+ 0 "), QStringLiteral("+ 1 "),
+                                  QStringLiteral("+ 2 ")});
+  MoneyRadioGroup = NewRadioGroup({272, 52, 61, 105}, QStringLiteral("Money"),
+                                  {QStringLiteral("-  0.5"), QStringLiteral("+ 0"), QStringLiteral("+ 0.5"),
+                                   QStringLiteral("+ 1.0")});
+  ShipDefRadioGroup = NewRadioGroup({336, 52, 65, 105}, QStringLiteral("Ship Def"),
+                                    {QStringLiteral("- 20"), QStringLiteral("+0"), QStringLiteral("+20"),
+                                     QStringLiteral("+40")});
+  ShipAttRadioGroup = NewRadioGroup({404, 52, 65, 105}, QStringLiteral("Ship Att"),
+                                    {QStringLiteral("- 20"), QStringLiteral("+0"), QStringLiteral("+20"),
+                                     QStringLiteral("+50")});
+  GdCombatRadioGroup = NewRadioGroup({472, 52, 77, 105}, QStringLiteral("Grd Combat"),
+                                     {QStringLiteral("- 10"), QStringLiteral("+0"), QStringLiteral("+10"),
+                                      QStringLiteral("+20")});
+  SpiesRadioGroup = NewRadioGroup({8, 168, 61, 105}, QStringLiteral("Spies"),
+                                  {QStringLiteral("- 10"), QStringLiteral("+0"), QStringLiteral("+10"),
+                                   QStringLiteral("+20")});
+  CybLithRadioGroup = NewRadioGroup({76, 228, 109, 77}, {},
+                                    {QStringLiteral("N/A"), QStringLiteral("Cybernetic"), QStringLiteral("Lithovore")});
+  CharismaRadioGroup = NewRadioGroup({196, 168, 97, 89}, QStringLiteral("Charisma"),
+                                     {QStringLiteral("Repulsive"), QStringLiteral("N/A"), QStringLiteral("Charismatic")});
+  CreativeRadioGroup = NewRadioGroup({296, 168, 93, 89}, QStringLiteral("Creativity"),
+                                     {QStringLiteral("Uncreative"), QStringLiteral("N/A"), QStringLiteral("Creative")});
+}
 
-  const auto Counter = [&](int Top, const QString& Caption, int LabelWidth, window::TBevel*& Bevel,
-                           window::TLabel*& CounterLabel, window::TNumericField*& Field,
-                           window::TSpinButton*& Arrows) {
-    Bevel = new window::TBevel(Client, {160, Top, 93, 53}, TEdge::Raised);
-    CounterLabel = Label(Client, {168, Top + 4, LabelWidth, 15}, Caption);
-    Field = new window::TNumericField(Client, {180, Top + 24, 25, 22});
-    Field->setFont(Text);
-    Field->setEnabled(false);
-    Arrows = new window::TSpinButton(Client, {208, Top + 20, 20, 29});
-    Arrows->setFont(SystemFont(13));
-  };
-  Counter(52, QStringLiteral("Industry"), 43, IndustryBevel, IndustryLabel, IndustryMaskEdit, IndustrySpinButton);
-  Counter(108, QStringLiteral("Science"), 44, ScienceBevel, ScienceLabel, ScienceMaskEdit, ScienceSpinButton);
+TForm1::TCounter TForm1::NewCounter(int Top, const QString& Caption, int LabelWidth) {
+  TCounter Counter;
+  Counter.Bevel = new window::TBevel(Client(), {160, Top, 93, 53}, TEdge::Raised);
+  Counter.Label = NewLabel({168, Top + 4, LabelWidth, 15}, Caption);
+  Counter.Field = new window::TNumericField(Client(), {180, Top + 24, 25, 22});
+  Counter.Field->setFont(PickFont());
+  Counter.Field->setEnabled(false);
+  Counter.Arrows = new window::TSpinButton(Client(), {208, Top + 20, 20, 29});
+  Counter.Arrows->setFont(SystemFont(13));
+  return Counter;
+}
+
+void TForm1::CreateCounters() {
+  const TCounter IndustryCounter = NewCounter(52, QStringLiteral("Industry"), 43);
+  IndustryBevel = IndustryCounter.Bevel;
+  IndustryLabel = IndustryCounter.Label;
+  IndustryMaskEdit = IndustryCounter.Field;
+  IndustrySpinButton = IndustryCounter.Arrows;
   IndustryMaskEdit->OnChange = [this] { IndustryMaskEditChange(); };
-  ScienceMaskEdit->OnChange = [this] { ScienceMaskEditChange(); };
   IndustrySpinButton->OnUpClick = [this] { IndustrySpinButtonUpClick(); };
   IndustrySpinButton->OnDownClick = [this] { IndustrySpinButtonDownClick(); };
+
+  const TCounter ScienceCounter = NewCounter(108, QStringLiteral("Science"), 44);
+  ScienceBevel = ScienceCounter.Bevel;
+  ScienceLabel = ScienceCounter.Label;
+  ScienceMaskEdit = ScienceCounter.Field;
+  ScienceSpinButton = ScienceCounter.Arrows;
+  ScienceMaskEdit->OnChange = [this] { ScienceMaskEditChange(); };
   ScienceSpinButton->OnUpClick = [this] { ScienceSpinButtonUpClick(); };
   ScienceSpinButton->OnDownClick = [this] { ScienceSpinButtonDownClick(); };
+}
 
-  MoneyRadioGroup = Group({272, 52, 61, 105}, QStringLiteral("Money"),
-                          {QStringLiteral("-  0.5"), QStringLiteral("+ 0"), QStringLiteral("+ 0.5"),
-                           QStringLiteral("+ 1.0")});
-  ShipDefRadioGroup = Group({336, 52, 65, 105}, QStringLiteral("Ship Def"),
-                            {QStringLiteral("- 20"), QStringLiteral("+0"), QStringLiteral("+20"), QStringLiteral("+40")});
-  ShipAttRadioGroup = Group({404, 52, 65, 105}, QStringLiteral("Ship Att"),
-                            {QStringLiteral("- 20"), QStringLiteral("+0"), QStringLiteral("+20"), QStringLiteral("+50")});
-  GdCombatRadioGroup = Group({472, 52, 77, 105}, QStringLiteral("Grd Combat"),
-                             {QStringLiteral("- 10"), QStringLiteral("+0"), QStringLiteral("+10"), QStringLiteral("+20")});
-  SpiesRadioGroup = Group({8, 168, 61, 105}, QStringLiteral("Spies"),
-                          {QStringLiteral("- 10"), QStringLiteral("+0"), QStringLiteral("+10"), QStringLiteral("+20")});
-
-  OptionsPanel = new window::TPanel(Client, {76, 176, 109, 49}, TEdge::Raised);
+void TForm1::CreateAbilities() {
+  OptionsPanel = new window::TPanel(Client(), {76, 176, 109, 49}, TEdge::Raised);
   OptionsPanel->setFont(SystemFont(13));
-  AquaticCheckBox = Check(OptionsPanel, {8, 8, 65, 17}, QStringLiteral("Aquatic"));
-  SubterrCheckBox = Check(OptionsPanel, {8, 24, 97, 17}, QStringLiteral("Subterranean"));
+  AquaticCheckBox = NewCheckBox(OptionsPanel, {8, 8, 65, 17}, QStringLiteral("Aquatic"));
+  SubterrCheckBox = NewCheckBox(OptionsPanel, {8, 24, 97, 17}, QStringLiteral("Subterranean"));
 
-  CybLithRadioGroup = Group({76, 228, 109, 77}, {},
-                            {QStringLiteral("N/A"), QStringLiteral("Cybernetic"), QStringLiteral("Lithovore")});
-  CharismaRadioGroup = Group({196, 168, 97, 89}, QStringLiteral("Charisma"),
-                             {QStringLiteral("Repulsive"), QStringLiteral("N/A"), QStringLiteral("Charismatic")});
-  CreativeRadioGroup = Group({296, 168, 93, 89}, QStringLiteral("Creativity"),
-                             {QStringLiteral("Uncreative"), QStringLiteral("N/A"), QStringLiteral("Creative")});
+  Panel2 = new window::TPanel(Client(), {404, 172, 145, 149}, TEdge::Raised);
+  TolerantCheckBox = NewCheckBox(Panel2, {8, 8, 69, 17}, QStringLiteral("Tolerant"));
+  TraderCheckBox = NewCheckBox(Panel2, {8, 24, 69, 17}, QStringLiteral("Traders"));
+  TelepathCheckBox = NewCheckBox(Panel2, {8, 40, 77, 17}, QStringLiteral("Telepathic"));
+  LuckyCheckBox = NewCheckBox(Panel2, {8, 56, 69, 17}, QStringLiteral("Lucky"));
+  OmniCheckBox = NewCheckBox(Panel2, {8, 72, 89, 17}, QStringLiteral("Omniscient"));
+  StealthCheckBox = NewCheckBox(Panel2, {8, 88, 73, 17}, QStringLiteral("Stealthy"));
+  TransDimCheckBox = NewCheckBox(Panel2, {8, 104, 133, 17}, QStringLiteral("Trans-Dimensional"));
+  WarlordCheckBox = NewCheckBox(Panel2, {8, 120, 73, 17}, QStringLiteral("Warlord"));
+}
 
-  Panel2 = new window::TPanel(Client, {404, 172, 145, 149}, TEdge::Raised);
-  TolerantCheckBox = Check(Panel2, {8, 8, 69, 17}, QStringLiteral("Tolerant"));
-  TraderCheckBox = Check(Panel2, {8, 24, 69, 17}, QStringLiteral("Traders"));
-  TelepathCheckBox = Check(Panel2, {8, 40, 77, 17}, QStringLiteral("Telepathic"));
-  LuckyCheckBox = Check(Panel2, {8, 56, 69, 17}, QStringLiteral("Lucky"));
-  OmniCheckBox = Check(Panel2, {8, 72, 89, 17}, QStringLiteral("Omniscient"));
-  StealthCheckBox = Check(Panel2, {8, 88, 73, 17}, QStringLiteral("Stealthy"));
-  TransDimCheckBox = Check(Panel2, {8, 104, 133, 17}, QStringLiteral("Trans-Dimensional"));
-  WarlordCheckBox = Check(Panel2, {8, 120, 73, 17}, QStringLiteral("Warlord"));
-
-  PickPointLabel = new window::TLabel(Client, {256, 264, 73, 15});
+void TForm1::CreateBalanceAndClear() {
+  PickPointLabel = new window::TLabel(Client(), {256, 264, 73, 15});
   PickPointLabel->setFont(Arial(12, true));
   PickPointLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   // "Pick Points: -29" is wider than the label's 73 pixels; it grows about its centre.
   PickPointLabel->SetGrow(window::TGrow::BothWays);
 
-  ClearButton = new window::TButton(Client, {252, 292, 89, 25}, QStringLiteral("&Clear"));
+  ClearButton = new window::TButton(Client(), {252, 292, 89, 25}, QStringLiteral("&Clear"));
   ClearButton->setFont(SystemFont(13));
   ClearButton->OnClick = [this] { ClearButtonClick(); };
-
-  // Until the first activation resets them: the second choice of each group
-  // (the first of CybLithRadioGroup), no government, empty counters.
-  for (window::TRadioGroup* RadioGroup : {PopGrowRadioGroup, FoodRadioGroup, MoneyRadioGroup, ShipDefRadioGroup,
-                                          ShipAttRadioGroup, GdCombatRadioGroup, SpiesRadioGroup,
-                                          CharismaRadioGroup, CreativeRadioGroup})
-    RadioGroup->SetItemIndex(1);
-  CybLithRadioGroup->SetItemIndex(0);
 }
 
 void TForm1::NameControlsForScreenReaders() {
@@ -231,6 +273,7 @@ void TForm1::OpenChosenFile(const QString& Path) {
 void TForm1::ReadGameFile() {
   FileIsOpen = true;
   const savedgame::TLoadedRace Loaded = savedgame::LoadRace(window::PathForTheSystem(FileName));
+  FileIdentity = Loaded.Identity;  // none when the load failed
   if (!Loaded.Status.Ok()) {
     // Nothing was read: no race is shown, Save stays refused, and the picks
     // on screen stay as they were.
@@ -241,7 +284,6 @@ void TForm1::ReadGameFile() {
     HomeWorldLabel->SetText({});
     return;
   }
-  FileIdentity = Loaded.Identity;
   SetRaceSettings(Loaded.Settings);
   RaceNameLabel->SetText(QString::fromStdString(Loaded.RaceName));
   HomeWorldLabel->SetText(QString::fromStdString(HomeWorldText(Loaded.Settings)));
@@ -267,6 +309,7 @@ void TForm1::Save1Click() {
   FilenameLabel->SetHint({});
   FileIsOpen = false;
   FileName.clear();
+  FileIdentity = {};
   RaceNameLabel->SetText({});
   ShowPickPoints();
 }
@@ -313,70 +356,65 @@ void TForm1::ShowPickPoints() {
   PickPointLabel->SetText(QStringLiteral("Pick Points: %1").arg(Balance));
 }
 
+namespace {
+
+// Which control or flag of the window holds which field of a race. Govt and
+// the two counters, which are not a plain choice or flag, come apart.
+struct TChoiceBinding {
+  window::TRadioGroup* TForm1::*Control;
+  int TRaceSettings::*Field;
+};
+struct TFlagBinding {
+  window::TCheckBox* TForm1::*Control;
+  bool TRaceSettings::*Field;
+};
+struct THomeWorldBinding {
+  bool TForm1::*Flag;
+  bool TRaceSettings::*Field;
+};
+
+constexpr TChoiceBinding ChoiceBindings[] = {
+    {&TForm1::PopGrowRadioGroup, &TRaceSettings::PopGrow},   {&TForm1::FoodRadioGroup, &TRaceSettings::Food},
+    {&TForm1::MoneyRadioGroup, &TRaceSettings::Money},       {&TForm1::ShipDefRadioGroup, &TRaceSettings::ShipDef},
+    {&TForm1::ShipAttRadioGroup, &TRaceSettings::ShipAtt},   {&TForm1::GdCombatRadioGroup, &TRaceSettings::GdCombat},
+    {&TForm1::SpiesRadioGroup, &TRaceSettings::Spies},       {&TForm1::CybLithRadioGroup, &TRaceSettings::CybLith},
+    {&TForm1::CharismaRadioGroup, &TRaceSettings::Charisma}, {&TForm1::CreativeRadioGroup, &TRaceSettings::Creative},
+};
+
+constexpr TFlagBinding FlagBindings[] = {
+    {&TForm1::AquaticCheckBox, &TRaceSettings::Aquatic},   {&TForm1::SubterrCheckBox, &TRaceSettings::Subterr},
+    {&TForm1::TolerantCheckBox, &TRaceSettings::Tolerant}, {&TForm1::TraderCheckBox, &TRaceSettings::Trader},
+    {&TForm1::TelepathCheckBox, &TRaceSettings::Telepath}, {&TForm1::LuckyCheckBox, &TRaceSettings::Lucky},
+    {&TForm1::OmniCheckBox, &TRaceSettings::Omni},         {&TForm1::StealthCheckBox, &TRaceSettings::Stealth},
+    {&TForm1::TransDimCheckBox, &TRaceSettings::TransDim}, {&TForm1::WarlordCheckBox, &TRaceSettings::Warlord},
+};
+
+constexpr THomeWorldBinding HomeWorldBindings[] = {
+    {&TForm1::LowG, &TRaceSettings::LowG},   {&TForm1::HiG, &TRaceSettings::HiG},
+    {&TForm1::Large, &TRaceSettings::Large}, {&TForm1::Poor, &TRaceSettings::Poor},
+    {&TForm1::Rich, &TRaceSettings::Rich},   {&TForm1::Artifact, &TRaceSettings::Artifact},
+};
+
+}  // namespace
+
 TRaceSettings TForm1::GetRaceSettings() const {
   TRaceSettings S;
   S.Govt = GovtComboBox1->ItemIndex();
-  S.PopGrow = PopGrowRadioGroup->ItemIndex();
-  S.Food = FoodRadioGroup->ItemIndex();
   S.Industry = Industry;
   S.Science = Science;
-  S.Money = MoneyRadioGroup->ItemIndex();
-  S.ShipDef = ShipDefRadioGroup->ItemIndex();
-  S.ShipAtt = ShipAttRadioGroup->ItemIndex();
-  S.GdCombat = GdCombatRadioGroup->ItemIndex();
-  S.Spies = SpiesRadioGroup->ItemIndex();
-  S.Aquatic = AquaticCheckBox->Checked();
-  S.Subterr = SubterrCheckBox->Checked();
-  S.CybLith = CybLithRadioGroup->ItemIndex();
-  S.Charisma = CharismaRadioGroup->ItemIndex();
-  S.Creative = CreativeRadioGroup->ItemIndex();
-  S.Tolerant = TolerantCheckBox->Checked();
-  S.Trader = TraderCheckBox->Checked();
-  S.Telepath = TelepathCheckBox->Checked();
-  S.Lucky = LuckyCheckBox->Checked();
-  S.Omni = OmniCheckBox->Checked();
-  S.Stealth = StealthCheckBox->Checked();
-  S.TransDim = TransDimCheckBox->Checked();
-  S.Warlord = WarlordCheckBox->Checked();
-  S.LowG = LowG;
-  S.HiG = HiG;
-  S.Large = Large;
-  S.Poor = Poor;
-  S.Rich = Rich;
-  S.Artifact = Artifact;
+  for (const auto& [Control, Field] : ChoiceBindings) S.*Field = (this->*Control)->ItemIndex();
+  for (const auto& [Control, Field] : FlagBindings) S.*Field = (this->*Control)->Checked();
+  for (const auto& [Flag, Field] : HomeWorldBindings) S.*Field = this->*Flag;
   return S;
 }
 
 void TForm1::SetRaceSettings(const TRaceSettings& S) {
   GovtComboBox1->SetItemIndex(S.Govt);
-  PopGrowRadioGroup->SetItemIndex(S.PopGrow);
-  FoodRadioGroup->SetItemIndex(S.Food);
-  MoneyRadioGroup->SetItemIndex(S.Money);
-  ShipDefRadioGroup->SetItemIndex(S.ShipDef);
-  ShipAttRadioGroup->SetItemIndex(S.ShipAtt);
-  GdCombatRadioGroup->SetItemIndex(S.GdCombat);
-  SpiesRadioGroup->SetItemIndex(S.Spies);
-  AquaticCheckBox->SetChecked(S.Aquatic);
-  SubterrCheckBox->SetChecked(S.Subterr);
-  CybLithRadioGroup->SetItemIndex(S.CybLith);
-  CharismaRadioGroup->SetItemIndex(S.Charisma);
-  CreativeRadioGroup->SetItemIndex(S.Creative);
-  TolerantCheckBox->SetChecked(S.Tolerant);
-  TraderCheckBox->SetChecked(S.Trader);
-  TelepathCheckBox->SetChecked(S.Telepath);
-  LuckyCheckBox->SetChecked(S.Lucky);
-  OmniCheckBox->SetChecked(S.Omni);
-  StealthCheckBox->SetChecked(S.Stealth);
-  TransDimCheckBox->SetChecked(S.TransDim);
-  WarlordCheckBox->SetChecked(S.Warlord);
+  for (const auto& [Control, Field] : ChoiceBindings) (this->*Control)->SetItemIndex(S.*Field);
+  for (const auto& [Control, Field] : FlagBindings) (this->*Control)->SetChecked(S.*Field);
   Industry = S.Industry;
   Science = S.Science;
   ShowIndustry();
   ShowScience();
-  LowG = S.LowG;
-  HiG = S.HiG;
-  Large = S.Large;
-  Poor = S.Poor;
-  Rich = S.Rich;
-  Artifact = S.Artifact;
+  for (const auto& [Flag, Field] : HomeWorldBindings) this->*Flag = S.*Field;
 }

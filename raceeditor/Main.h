@@ -116,6 +116,24 @@ class TForm1 : public window::TMainWindow {
  private:
   void CreateMenu();
   void CreateControls();
+  void CreateStatusPanel();
+  void CreateRaceNameAndGovernment();
+  void CreatePickGroups();
+  void CreateCounters();
+  void CreateAbilities();
+  void CreateBalanceAndClear();
+  // The controls of one counter: a bevel around a label, the value's field and its arrows.
+  struct TCounter {
+    window::TBevel* Bevel = nullptr;
+    window::TLabel* Label = nullptr;
+    window::TNumericField* Field = nullptr;
+    window::TSpinButton* Arrows = nullptr;
+  };
+  TCounter NewCounter(int Top, const QString& Caption, int LabelWidth);
+  // A pick control in the window's text font whose click recomputes the balance.
+  window::TRadioGroup* NewRadioGroup(QRect Bounds, const QString& Caption, const QStringList& Items);
+  window::TCheckBox* NewCheckBox(QWidget* Parent, QRect Bounds, const QString& Caption);
+  window::TLabel* NewLabel(QRect Bounds, const QString& Caption);
   void NameControlsForScreenReaders();
   void ArrangeTabOrder();
   void ShowIndustry();

@@ -92,6 +92,7 @@ void TForm1::OpenChosenFile(const QString& Path) {
 
 void TForm1::ReadGameFile() {
   const savedgame::TLoadedTreasury Loaded = savedgame::LoadTreasury(window::PathForTheSystem(FileName));
+  FileIdentity = Loaded.Identity;  // none when the load failed
   if (!Loaded.Status.Ok()) {
     // Nothing was read: no amount is shown, and Save has no file to write to.
     ShowFileFailure({}, Loaded.Status);
@@ -100,7 +101,6 @@ void TForm1::ReadGameFile() {
     FileOpenButton1->setFocus();
     return;
   }
-  FileIdentity = Loaded.Identity;
   AmtMaskEdit1->SetText(QString::number(Loaded.Amount));
   AmtMaskEdit1->setFocus();
   ShowStatus(FileName, FileName);
