@@ -13,6 +13,11 @@
 #include "QtPrinters.h"
 #include "SmallDisk.h"
 
+// Each editor's test program names the suite after its editor.
+#ifndef SAVED_GAME_SAFETY
+#error "SAVED_GAME_SAFETY names the test suite"
+#endif
+
 using editortests::MakeEditorUnderTest;
 using testsupport::ReadWholeFile;
 using testsupport::TBytes;
@@ -53,7 +58,7 @@ constexpr const char* ReplacedStatus = "Not saved: The file was replaced since i
 
 }  // namespace
 
-TEST(SavedGameSafety, ASaveWritesOnlyIntoTheFileThatWasOpened) {
+TEST(SAVED_GAME_SAFETY, ASaveWritesOnlyIntoTheFileThatWasOpened) {
   for (const TSwap& Swap : Swaps) {
     SCOPED_TRACE(Swap.Name);
     TTempDir Dir;
@@ -79,7 +84,7 @@ TEST(SavedGameSafety, ASaveWritesOnlyIntoTheFileThatWasOpened) {
   }
 }
 
-TEST(SavedGameSafety, EveryLaterSaveChecksTheFileAgain) {
+TEST(SAVED_GAME_SAFETY, EveryLaterSaveChecksTheFileAgain) {
   auto Editor = MakeEditorUnderTest();
   if (!Editor->KeepsTheFileAfterASave()) GTEST_SKIP() << "this editor forgets its file after a save";
   for (const TSwap& Swap : Swaps) {
@@ -105,7 +110,7 @@ TEST(SavedGameSafety, EveryLaterSaveChecksTheFileAgain) {
   }
 }
 
-TEST(SavedGameSafety, AFullDiskLeavesTheFileAsItWas) {
+TEST(SAVED_GAME_SAFETY, AFullDiskLeavesTheFileAsItWas) {
   testsupport::TSmallDisk Disk(256 * 1024);
   if (!Disk.Mounted()) GTEST_SKIP() << Disk.Why();
   auto Editor = MakeEditorUnderTest();
@@ -126,7 +131,7 @@ TEST(SavedGameSafety, AFullDiskLeavesTheFileAsItWas) {
   EXPECT_TRUE(Editor->StillHoldsTheEdit());
 }
 
-TEST(SavedGameSafety, AFailedFlushOrCloseLeavesTheFileAsItWas) {
+TEST(SAVED_GAME_SAFETY, AFailedFlushOrCloseLeavesTheFileAsItWas) {
   using testsupport::TCall;
   const struct {
     testsupport::TFault Fault;
@@ -158,7 +163,7 @@ TEST(SavedGameSafety, AFailedFlushOrCloseLeavesTheFileAsItWas) {
   EXPECT_EQ(ReadWholeFile(Path), Editor->Saved(Before));
 }
 
-TEST(SavedGameSafety, NothingIsWrittenOutsideTheSavedGame) {
+TEST(SAVED_GAME_SAFETY, NothingIsWrittenOutsideTheSavedGame) {
   TTempDir Dir;
   const std::string Path = Dir.File("GAME.GAM");
   const std::vector<std::string> Left = testsupport::WhatIsLeftInAnEmptyHome(Path, [](const std::string& Game) {
