@@ -27,10 +27,11 @@ QString CounterText(int Value) { return QString::number(Value); }
 
 // A file failure in the status label: a few words there, the whole reason
 // and the path when the mouse rests on it.
-void ShowFileFailure(window::TLabel* Label, const QString& Prefix, const savedgame::TFileStatus& Status,
+void ShowFileFailure(window::TLabel* Label, const char* Prefix, const savedgame::TFileStatus& Status,
                      const QString& Path) {
-  Label->SetText(Prefix + QString::fromStdString(savedgame::ShortReason(Status)));
-  Label->SetHint(Prefix + QString::fromStdString(savedgame::FullReason(Status)) + QLatin1Char('\n') + Path);
+  const savedgame::TFailureText Text = savedgame::FailureText(Prefix, Status, Path.toStdString());
+  Label->SetText(QString::fromStdString(Text.Line));
+  Label->SetHint(QString::fromStdString(Text.Hint));
 }
 
 }  // namespace
@@ -277,7 +278,7 @@ void TForm1::ReadGameFile() {
   if (!Loaded.Status.Ok()) {
     // Nothing was read: no race is shown, Save stays refused, and the picks
     // on screen stay as they were.
-    ShowFileFailure(FilenameLabel, {}, Loaded.Status, FileName);
+    ShowFileFailure(FilenameLabel, "", Loaded.Status, FileName);
     FileIsOpen = false;
     FileName.clear();
     RaceNameLabel->SetText({});
@@ -300,7 +301,7 @@ void TForm1::Save1Click() {
                                                            GetRaceSettings(), Balance);
   if (!Saved.Ok()) {
     // The picks, the file and the open state stay, so the user can try again.
-    ShowFileFailure(FilenameLabel, QStringLiteral("Not saved: "), Saved, FileName);
+    ShowFileFailure(FilenameLabel, "Not saved: ", Saved, FileName);
     return;
   }
   ClearButtonClick();

@@ -50,4 +50,8 @@ std::string FullReason(const TFileStatus& Status) {
   return Reason;
 }
 
+TFailureText FailureText(const std::string& Prefix, const TFileStatus& Status, const std::string& Path) {
+  return {Prefix + ShortReason(Status), Prefix + FullReason(Status) + "\n" + Path};
+}
+
 }  // namespace savedgame

@@ -40,4 +40,13 @@ std::string ShortReason(const TFileStatus& Status);
 // The short reason followed by the operating system's own words, when it gave any.
 std::string FullReason(const TFileStatus& Status);
 
+// A failure as a window shows it: a few words on its status line after
+// Prefix (such as "Not saved: "), and the whole reason with the path for
+// when the mouse rests there.
+struct TFailureText {
+  std::string Line;
+  std::string Hint;
+};
+TFailureText FailureText(const std::string& Prefix, const TFileStatus& Status, const std::string& Path);
+
 }  // namespace savedgame

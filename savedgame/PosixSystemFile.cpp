@@ -27,7 +27,7 @@ TSystemFile::~TSystemFile() {
 bool TSystemFile::IsOpen() const { return Handle >= 0; }
 
 TFileStatus TSystemFile::Open(const std::string& Path, TAccess Access) {
-  if (IsOpen()) Close();
+  if (IsOpen()) return {TFileFailure::CannotOpen, EBUSY};  // one file per object
   // Look before opening: opening a device can act by itself, and opening a
   // FIFO wakes a writer waiting on it. The open file is checked again below,
   // since the path may change in between.

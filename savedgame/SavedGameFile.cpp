@@ -18,7 +18,8 @@ TFileStatus TSavedGameFile::OpenForWriting(const std::string& FileName, const TF
   RETURN_IF_FAILED(System.Open(FileName, TAccess::ReadWrite));
   if (System.Identity() != LoadedFile) {
     // Another file now stands at the path (moved there, linked, or the game
-    // wrote a new save): what the window shows is not from it.
+    // wrote a new save): what the window shows is not from it. Nothing was
+    // written, so its close can lose nothing.
     System.Close();
     return {TFileFailure::Replaced, 0};
   }

@@ -33,7 +33,7 @@ class TSystemFile {
   // Opens an existing regular file; never creates or truncates one. What is
   // not a regular file (a folder, a pipe, a device) is refused, before it is
   // opened wherever the system can tell, and always before anything is read
-  // or written. The path is as PathForTheSystem gives it.
+  // or written. The path is as PathForTheSystem gives it. One file per object.
   TFileStatus Open(const std::string& Path, TAccess Access);
   bool IsOpen() const;
 

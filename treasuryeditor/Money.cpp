@@ -64,9 +64,9 @@ void TForm1::ShowStatus(const QString& Text, const QString& Hint) {
   FileNameLabel->SetHint(Hint);
 }
 
-void TForm1::ShowFileFailure(const QString& Prefix, const savedgame::TFileStatus& Status) {
-  ShowStatus(Prefix + QString::fromStdString(savedgame::ShortReason(Status)),
-             Prefix + QString::fromStdString(savedgame::FullReason(Status)) + QLatin1Char('\n') + FileName);
+void TForm1::ShowFileFailure(const char* Prefix, const savedgame::TFileStatus& Status) {
+  const savedgame::TFailureText Text = savedgame::FailureText(Prefix, Status, FileName.toStdString());
+  ShowStatus(QString::fromStdString(Text.Line), QString::fromStdString(Text.Hint));
 }
 
 // --- Commands ---------------------------------------------------------------
@@ -95,7 +95,7 @@ void TForm1::ReadGameFile() {
   FileIdentity = Loaded.Identity;  // none when the load failed
   if (!Loaded.Status.Ok()) {
     // Nothing was read: no amount is shown, and Save has no file to write to.
-    ShowFileFailure({}, Loaded.Status);
+    ShowFileFailure("", Loaded.Status);
     FileName.clear();
     AmtMaskEdit1->SetText({});
     FileOpenButton1->setFocus();
@@ -116,7 +116,7 @@ void TForm1::FileSaveButton1Click() {
   const savedgame::TFileStatus Saved = savedgame::SaveTreasury(window::PathForTheSystem(FileName), FileIdentity, Amount);
   if (!Saved.Ok()) {
     // The typed amount and the file stay, so the user can try again.
-    ShowFileFailure(QStringLiteral("Not saved: "), Saved);
+    ShowFileFailure("Not saved: ", Saved);
     return;
   }
   AmtMaskEdit1->SetText({});

@@ -46,7 +46,7 @@ class TForm1 : public window::TMainWindow {
   void ShowStatus(const QString& Text, const QString& Hint = {});
   // Prefix and a few words in the status line; the whole reason and the path
   // when the mouse rests on it.
-  void ShowFileFailure(const QString& Prefix, const savedgame::TFileStatus& Status);
+  void ShowFileFailure(const char* Prefix, const savedgame::TFileStatus& Status);
 };
 
 // The one treasury editor window, created at start-up.
