@@ -3,6 +3,7 @@
 // as exactly the expected image.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 #include "FieldMap.h"
@@ -20,59 +21,72 @@ namespace {
 
 constexpr int Cycles = 10000;
 
-}  // namespace
+// One editor's fields. Cycle loads Path, checks that it holds what Expected
+// says, saves new values drawn from Random and records them in Expected.
+struct TSoak {
+  const char* Name;
+  std::function<void(const std::string& Path, std::mt19937& Random, TGameImage& Expected)> Cycle;
+};
 
-TEST(Soak, RaceLoadsAndSavesLeakNothingAndKeepTheFileExact) {
-  TTempDir Dir;
-  const std::string Path = Dir.File("SOAK.GAM");
-  const TGameImage Image(testsupport::GameFileLength);
-  Image.WriteTo(Path);
-  std::mt19937 Random(7);
-  const int Descriptors = testsupport::OpenDescriptorCount();
-
-  TRaceSettings Saved = LoadRace(Path).Settings;
-  bool EverNegative = false;
-  for (int Cycle = 0; Cycle < Cycles; ++Cycle) {
-    const TLoadedRace Loaded = LoadRace(Path);
-    ASSERT_TRUE(Loaded.Status.Ok()) << Cycle << ": " << FullReason(Loaded.Status);
-    ASSERT_EQ(Loaded.Settings, Saved) << Cycle;
-    TRaceRecordBytes Random31;
-    for (std::uint8_t& Byte : Random31) Byte = static_cast<std::uint8_t>(Random());
-    Saved = DecodeRaceRecord(Random31);
-    const auto Balance = static_cast<std::int16_t>(static_cast<int>(Random() % 40) - 30);
-    EverNegative = EverNegative || Balance < 0;
-    ASSERT_TRUE(SaveRace(Path, Loaded.Identity, Saved, Balance).Ok()) << Cycle;
-  }
-
-  EXPECT_EQ(testsupport::OpenDescriptorCount(), Descriptors);
-  const TRaceRecordBytes Last = EncodeRaceRecord(Saved);
-  TGameImage Expected = Image;
-  Expected.Set(RaceRecord.Offset, TBytes(Last.begin(), Last.end()));
-  ASSERT_TRUE(EverNegative);
-  Expected.Set(NegativeBalanceMarkerA.Offset, {NegativeBalanceMarkerAValue});
-  Expected.Set(NegativeBalanceMarkerB.Offset, {NegativeBalanceMarkerBValue});
-  EXPECT_EQ(testsupport::ReadWholeFile(Path), Expected.Bytes());
+TBytes Field(const TGameImage& Image, const TField& Where) {
+  const auto Start = Image.Bytes().begin() + Where.Offset;
+  return TBytes(Start, Start + Where.Width);
 }
 
-TEST(Soak, TreasuryLoadsAndSavesLeakNothingAndKeepTheFileExact) {
-  TTempDir Dir;
-  const std::string Path = Dir.File("SOAK.GAM");
-  const TGameImage Image(testsupport::GameFileLength);
-  Image.WriteTo(Path);
-  std::mt19937 Random(11);
-  const int Descriptors = testsupport::OpenDescriptorCount();
+const TSoak Soaks[] = {
+    {"race",
+     [](const std::string& Path, std::mt19937& Random, TGameImage& Expected) {
+       const TLoadedRace Loaded = LoadRace(Path);
+       ASSERT_TRUE(Loaded.Status.Ok()) << FullReason(Loaded.Status);
+       TRaceRecordBytes Last;
+       const TBytes Stored = Field(Expected, RaceRecord);
+       std::copy(Stored.begin(), Stored.end(), Last.begin());
+       ASSERT_EQ(Loaded.Settings, DecodeRaceRecord(Last));
 
-  std::int32_t Saved = LoadTreasury(Path).Amount;
-  for (int Cycle = 0; Cycle < Cycles; ++Cycle) {
-    const TLoadedTreasury Loaded = LoadTreasury(Path);
-    ASSERT_TRUE(Loaded.Status.Ok()) << Cycle << ": " << FullReason(Loaded.Status);
-    ASSERT_EQ(Loaded.Amount, Saved) << Cycle;
-    Saved = static_cast<std::int32_t>(Random());
-    ASSERT_TRUE(SaveTreasury(Path, Loaded.Identity, Saved).Ok()) << Cycle;
+       TRaceRecordBytes Random31;
+       for (std::uint8_t& Byte : Random31) Byte = static_cast<std::uint8_t>(Random());
+       const TRaceSettings Next = DecodeRaceRecord(Random31);
+       const auto Balance = static_cast<std::int16_t>(static_cast<int>(Random() % 40) - 30);
+       ASSERT_TRUE(SaveRace(Path, Loaded.Identity, Next, Balance).Ok());
+       const TRaceRecordBytes Written = EncodeRaceRecord(Next);
+       Expected.Set(RaceRecord.Offset, TBytes(Written.begin(), Written.end()));
+       if (Balance < 0) {
+         Expected.Set(NegativeBalanceMarkerA.Offset, {NegativeBalanceMarkerAValue});
+         Expected.Set(NegativeBalanceMarkerB.Offset, {NegativeBalanceMarkerBValue});
+       }
+     }},
+    {"treasury",
+     [](const std::string& Path, std::mt19937& Random, TGameImage& Expected) {
+       const TLoadedTreasury Loaded = LoadTreasury(Path);
+       ASSERT_TRUE(Loaded.Status.Ok()) << FullReason(Loaded.Status);
+       const TBytes Stored = Field(Expected, TreasuryField);
+       ASSERT_EQ(Loaded.Amount, DecodeTreasury({Stored[0], Stored[1], Stored[2], Stored[3]}));
+
+       const auto Next = static_cast<std::int32_t>(Random());
+       ASSERT_TRUE(SaveTreasury(Path, Loaded.Identity, Next).Ok());
+       const auto Written = EncodeTreasury(Next);
+       Expected.Set(TreasuryField.Offset, TBytes(Written.begin(), Written.end()));
+     }},
+};
+
+}  // namespace
+
+TEST(Soak, LoadsAndSavesLeakNothingAndKeepTheFileExact) {
+  for (const TSoak& Soak : Soaks) {
+    SCOPED_TRACE(Soak.Name);
+    TTempDir Dir;
+    const std::string Path = Dir.File("SOAK.GAM");
+    TGameImage Expected(testsupport::GameFileLength);
+    Expected.WriteTo(Path);
+    std::mt19937 Random(7);
+    const int Descriptors = testsupport::OpenDescriptorCount();
+
+    for (int Cycle = 0; Cycle < Cycles; ++Cycle) {
+      Soak.Cycle(Path, Random, Expected);
+      if (testing::Test::HasFatalFailure()) FAIL() << "in cycle " << Cycle;
+    }
+
+    EXPECT_EQ(testsupport::OpenDescriptorCount(), Descriptors);
+    EXPECT_EQ(testsupport::ReadWholeFile(Path), Expected.Bytes());
   }
-
-  EXPECT_EQ(testsupport::OpenDescriptorCount(), Descriptors);
-  const auto Last = EncodeTreasury(Saved);
-  EXPECT_EQ(testsupport::ReadWholeFile(Path),
-            TGameImage(Image).Set(TreasuryField.Offset, TBytes(Last.begin(), Last.end())).Bytes());
 }
