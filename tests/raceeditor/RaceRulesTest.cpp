@@ -73,7 +73,7 @@ TEST(PickPointBalance, FromTheDefaults) {
          S.Aquatic = S.Subterr = S.HiG = S.Large = S.Rich = S.Artifact = true;
          S.Tolerant = S.Trader = S.Telepath = S.Lucky = S.Omni = S.Stealth = S.TransDim = S.Warlord = true;
        },
-       10 - 6 - 7 - 12 - 8 - 7 - 4 - 4 - 6 - 7 - 10 - 3 - 6 - 5 - 6 - 6 - 1 - 2 - 3 - 39},
+       -132},
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
