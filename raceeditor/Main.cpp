@@ -36,7 +36,7 @@ void ShowFileFailure(window::TLabel* Label, const char* Prefix, const savedgame:
 
 }  // namespace
 
-TForm1::TForm1() : window::TMainWindow(QSize(570, 374)), OpenDialog1(this, QStringLiteral("Saved Games|*.GAM")) {
+TForm1::TForm1() : window::TMainWindow(QSize(570, 374)), OpenDialog1(this, QStringLiteral("Saved Games (*.GAM)")) {
   SetCaption(QStringLiteral("TAVREK2 Race Editor 1.2"));
   setFont(SystemFont(13));
   CreateMenu();

@@ -18,7 +18,7 @@ constexpr int AmountTypedLength = 8;
 
 }  // namespace
 
-TForm1::TForm1() : window::TMainWindow(QSize(247, 136)), OpenDialog1(this, QStringLiteral("Saved Games|*.GAM")) {
+TForm1::TForm1() : window::TMainWindow(QSize(247, 136)), OpenDialog1(this, QStringLiteral("Saved Games (*.GAM)")) {
   SetCaption(QStringLiteral("Tavrek Bucks"));
   setFont(window::SystemFont(13));
   CreateControls();

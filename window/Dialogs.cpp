@@ -12,16 +12,6 @@ namespace window {
 
 namespace {
 
-// "Saved Games|*.GAM" becomes Qt's "Saved Games (*.GAM)"; several patterns
-// are separated by ";" in the first form and by spaces in the second.
-QStringList QtNameFilters(const QString& Filter) {
-  const QStringList Parts = Filter.split(QLatin1Char('|'));
-  QStringList Filters;
-  for (qsizetype I = 0; I + 1 < Parts.size(); I += 2)
-    Filters.append(QStringLiteral("%1 (%2)").arg(Parts[I], QString(Parts[I + 1]).replace(QLatin1Char(';'), QLatin1Char(' '))));
-  return Filters;
-}
-
 class TScreenCentredMessageBox : public QMessageBox {
  public:
   using QMessageBox::QMessageBox;
@@ -64,7 +54,7 @@ bool TOpenDialog::Execute() {
   Dialog.setOption(QFileDialog::ReadOnly);
   Dialog.setAcceptMode(QFileDialog::AcceptOpen);
   Dialog.setFileMode(QFileDialog::AnyFile);
-  Dialog.setNameFilters(QtNameFilters(Filter));
+  Dialog.setNameFilter(Filter);
   const bool Chosen = Dialog.exec() == QDialog::Accepted && !Dialog.selectedFiles().isEmpty();
   Folder = Dialog.directory().absolutePath();
   if (Chosen) ChosenFile = Dialog.selectedFiles().constFirst();

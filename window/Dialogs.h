@@ -13,7 +13,7 @@ namespace window {
 // the folder the user browsed to for the next time.
 class TOpenDialog {
  public:
-  // Filter lists "description|patterns" pairs, e.g. "Saved Games|*.GAM".
+  // Filter is in Qt's form, e.g. "Saved Games (*.GAM)".
   TOpenDialog(QWidget* Parent, const QString& Filter);
 
   // Runs the dialog; false when the user cancels.

@@ -312,7 +312,7 @@ TEST_F(SpinButton, ReleasedAwayFromTheArrowItDoesNotClick) {
 
 TEST_F(WindowLayer, OpenDialogAcceptsANewNameAndCancelChangesNothing) {
   testsupport::TTempDir Dir;
-  window::TOpenDialog Dialog(&Window, "Saved Games|*.GAM");
+  window::TOpenDialog Dialog(&Window, "Saved Games (*.GAM)");
   const QString Wanted = QString::fromStdString(Dir.File("NEW.GAM"));
 
   QStringList FiltersShown;
@@ -340,7 +340,7 @@ TEST_F(WindowLayer, OpenDialogCanNeitherDeleteNorRenameNorMakeFolders) {
   const std::string Game = Dir.File("GAME.GAM");
   testsupport::TGameImage(100).WriteTo(Game);
   fs::create_directory(Dir.File("SAVES"));
-  window::TOpenDialog Dialog(&Window, "Saved Games|*.GAM");
+  window::TOpenDialog Dialog(&Window, "Saved Games (*.GAM)");
 
   // Whatever the dialog asks (such as "Are you sure you want to delete"), the answer is yes.
   QTimer SayYes;
