@@ -1,5 +1,6 @@
 #include "Buttons.h"
 
+#include <QShortcutEvent>
 #include <QToolButton>
 
 namespace window {
@@ -8,6 +9,17 @@ TButton::TButton(QWidget* Parent, QRect Bounds, const QString& Caption) : QPushB
   setGeometry(Bounds);
   setAutoDefault(false);
   QObject::connect(this, &QPushButton::clicked, this, [this] { Fire(OnClick); });
+}
+
+bool TButton::event(QEvent* Event) {
+  // A button's only shortcut is its access key. Qt would press the button
+  // for 100 ms before clicking it; an ambiguous key (two buttons with the
+  // same letter) still only moves the focus, as Qt does.
+  if (Event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(Event)->isAmbiguous()) {
+    click();
+    return true;
+  }
+  return QPushButton::event(Event);
 }
 
 namespace {

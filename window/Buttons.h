@@ -10,10 +10,15 @@ class QToolButton;
 
 namespace window {
 
+// A push button. Its access key (the letter after "&" in the caption, with
+// Alt) clicks it at once, as on Windows, not after Qt's animated press.
 class TButton : public QPushButton {
  public:
   TButton(QWidget* Parent, QRect Bounds, const QString& Caption);
   TEvent OnClick;
+
+ protected:
+  bool event(QEvent* Event) override;
 };
 
 // Two arrows, one above the other, that never take the keyboard focus. An
