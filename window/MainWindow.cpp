@@ -70,15 +70,17 @@ void TMainWindow::showEvent(QShowEvent* Event) {
     Outer.moveCenter(Screen->availableGeometry().center());
     move(Outer.topLeft());
   }
+  // Qt sends this event before the window is mapped, so no input can have
+  // reached it yet.
+  Fire(OnActivate);
 }
 
 void TMainWindow::changeEvent(QEvent* Event) {
   QMainWindow::changeEvent(Event);
-  if (Event->type() != QEvent::ActivationChange || !isActiveWindow() || Activated) return;
-  Activated = true;
+  if (Event->type() != QEvent::ActivationChange || !isActiveWindow() || Framed) return;
+  Framed = true;
   // By now the desktop has put its frame around the window.
   FitOuterSize();
-  Fire(OnActivate);
 }
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 // A program's main window: a fixed outer size, centred on the screen when
 // first shown, a main menu, a client area where controls sit at fixed
-// positions, and an activation event that runs once, the first time the
-// window becomes active.
+// positions, and an activation event that runs once, before anything the
+// user does can reach the window.
 
 #include <QKeySequence>
 #include <QMainWindow>
@@ -42,7 +42,10 @@ class TMainWindow : public QMainWindow {
   // first of the Tab order.
   void SetFirstFocus(QWidget* Control) { FirstFocus = Control; }
 
-  // Runs once, the first time the window becomes active.
+  // The reset a program makes when its window first becomes active. It runs
+  // once, as the window is first shown and before it appears: a desktop may
+  // show a new window without activating it, and a file dropped on it, a
+  // click or a key must not be undone by the activation that follows.
   TEvent OnActivate;
 
   // From now on the window takes one local file dropped on it and runs
@@ -66,7 +69,7 @@ class TMainWindow : public QMainWindow {
   QWidget* FirstFocus = nullptr;
   TFileDropEvent OnFileDrop;
   bool Placed = false;
-  bool Activated = false;
+  bool Framed = false;
 };
 
 }  // namespace window
