@@ -26,7 +26,18 @@ class TTypingRule : public QValidator {
   bool Permitted(const QString& Input) const {
     for (const QChar Character : Input)
       if (!Allowed.contains(Character)) return false;
-    return Input.size() <= MaxTypedLength || Input.size() < Field->Before.size();
+    return Input.size() <= MaxTypedLength || OnlyDeletes(Field->Before, Input);
+  }
+
+  // Whether After is Before with one stretch of it taken out: a longer text
+  // that the program showed may be shortened, but an edit that puts
+  // characters in (typing or pasting over a selection) must leave at most
+  // MaxTypedLength.
+  static bool OnlyDeletes(const QString& Before, const QString& After) {
+    if (After.size() >= Before.size()) return false;
+    qsizetype Kept = 0;
+    while (Kept < After.size() && After[Kept] == Before[Kept]) ++Kept;
+    return Before.endsWith(QStringView(After).mid(Kept));
   }
 
   TNumericField* Field;

@@ -17,9 +17,10 @@ class TNumericField : public QLineEdit {
   void SetText(const QString& Text);
 
   // From now on the user can type or paste only the characters of
-  // Allowed, and make the text no longer than MaxTypedLength characters
-  // (a longer text that the program showed can still be shortened). Anything
-  // else is refused with a beep.
+  // Allowed, and make the text no longer than MaxTypedLength characters (a
+  // longer text that the program showed can still be shortened by deleting,
+  // but any edit that puts characters in must leave at most that many).
+  // Anything else is refused with a beep.
   void SetTypingRule(const QString& Allowed, int MaxTypedLength);
 
   // Runs on every change of the text, by the user or by the program.
