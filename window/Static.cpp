@@ -6,14 +6,40 @@
 
 namespace window {
 
-TLabel::TLabel(QWidget* Parent, QRect Bounds, const QString& Text) : QLabel(Parent), LaidOut(Bounds) {
+namespace {
+
+// Text with each line break replaced by the return symbol, which the
+// common fonts of Linux desktops (DejaVu) and of Windows have.
+QString OnOneLine(QString Text) {
+  for (QChar& Character : Text) {
+    switch (Character.unicode()) {
+      case u'\n':
+      case u'\v':
+      case u'\f':
+      case u'\r':
+      case 0x0085:  // next line
+      case 0x2028:  // line separator
+      case 0x2029:  // paragraph separator
+        Character = QChar(0x23CE);
+        break;
+      default:
+        break;
+    }
+  }
+  return Text;
+}
+
+}  // namespace
+
+TLabel::TLabel(QWidget* Parent, QRect Bounds, const QString& Text) : QLabel(Parent), Given(Text), LaidOut(Bounds) {
   setTextFormat(Qt::PlainText);
   setGeometry(Bounds);
-  setText(Text);
+  setText(OnOneLine(Text));
 }
 
 void TLabel::SetText(const QString& Text) {
-  setText(Text);
+  Given = Text;
+  setText(OnOneLine(Text));
   FitWidth();
 }
 

@@ -15,7 +15,9 @@ enum class TGrow {
   BothWays,    // the centre stays, for centred text
 };
 
-// Text shown as plain text only: a race name or a path is never read as markup.
+// Text shown as plain text only: a race name or a path is never read as
+// markup. It is shown on one line: each line break in it (a line feed, a
+// carriage return ...) shows as the symbol "⏎".
 class TLabel : public QLabel {
  public:
   TLabel(QWidget* Parent, QRect Bounds, const QString& Text = {});
@@ -23,7 +25,8 @@ class TLabel : public QLabel {
   // Lets the label grow wider than laid out when its text needs it; it
   // never becomes narrower than laid out.
   void SetGrow(TGrow Grow);
-  QString Text() const { return text(); }
+  // The text as it was given, line breaks and all.
+  QString Text() const { return Given; }
   void SetColor(QRgb Color);
   // A longer explanation shown when the mouse rests on the label (plain text).
   void SetHint(const QString& Hint);
@@ -34,6 +37,7 @@ class TLabel : public QLabel {
  private:
   void FitWidth();
 
+  QString Given;
   QRect LaidOut;
   TGrow Growth = TGrow::Never;
 };
