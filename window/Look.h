@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 
 namespace window {
 
@@ -11,6 +12,12 @@ namespace window {
 QFont Arial(int PixelSize, bool Bold = false);
 // The desktop's own user-interface font at the given pixel size.
 QFont SystemFont(int PixelSize);
+
+// The colours both windows are drawn in, whatever the desktop's theme: a
+// light face, white fields and black text, the ground that the purple and
+// red status texts are chosen for. On a light desktop they look as Qt's own
+// light style does.
+QPalette LightPalette();
 
 inline constexpr QRgb Black = qRgb(0, 0, 0);
 inline constexpr QRgb Purple = qRgb(128, 0, 128);

@@ -12,15 +12,24 @@
 #include <QWindow>
 
 #include "Choices.h"
+#include "Look.h"
 
 namespace window {
 
 TMainWindow::TMainWindow(QSize Outer) : OuterSize(Outer), ClientArea(new QWidget(this)) {
+  // The status texts' purple and red stand on a light face whatever the
+  // desktop's theme; every control inside takes the window's palette.
+  setPalette(LightPalette());
   setCentralWidget(ClientArea);
   setFixedSize(OuterSize);
 }
 
-QMenu* TMainWindow::AddMenu(const QString& Caption) { return menuBar()->addMenu(Caption); }
+QMenu* TMainWindow::AddMenu(const QString& Caption) {
+  QMenu* Menu = menuBar()->addMenu(Caption);
+  // A menu drops down as a window of its own, which does not take the palette by itself.
+  Menu->setPalette(palette());
+  return Menu;
+}
 
 QAction* TMainWindow::AddMenuItem(QMenu* Menu, const QString& Caption, const QKeySequence& Shortcut,
                                   TEvent OnClick) {
