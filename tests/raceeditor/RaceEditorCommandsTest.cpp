@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "Application.h"
 #include "Gestures.h"
+#include "Modal.h"
 #include "FaultInjection.h"
 #include "FieldMap.h"
 #include "GameFiles.h"
@@ -12,6 +14,8 @@
 #include "RaceGames.h"
 #include "RaceRecordCodec.h"
 
+#include <QRadioButton>
+#include <QScreen>
 #include <QToolButton>
 
 using namespace savedgame;
@@ -147,6 +151,25 @@ TEST_F(RaceEditor, SaveRightAfterStartWritesNothing) {
   EXPECT_EQ(SaveExpectingBox(), "No File is currently open");
   EXPECT_TRUE(F.TolerantCheckBox->Checked()) << "the picks stay as they are";
   EXPECT_EQ(F.FilenameLabel->Text(), "No File Open");
+}
+
+TEST_F(RaceEditor, TheNoFileBoxIsCentredOnTheScreenWhereverTheWindowIs) {
+  TForm1& F = Form();
+  const QRect Screen = F.screen()->availableGeometry();
+  // Away from the centre too, where a box centred on its window would show.
+  const QPoint Places[] = {Screen.center() - QPoint(F.width() / 2, F.height() / 2), Screen.topLeft(),
+                           Screen.bottomRight() - QPoint(F.frameGeometry().width(), F.frameGeometry().height())};
+  for (const QPoint Place : Places) {
+    SCOPED_TRACE(testing::Message() << "window at " << Place.x() << "," << Place.y());
+    F.move(Place);
+    testsupport::TMessageBoxSeen Seen;
+    testsupport::RecordNextMessageBoxAndPressEscape(Seen);
+    PressKey(Qt::Key_F2);
+    ASSERT_TRUE(Seen.Seen);
+    EXPECT_EQ(Seen.Text, "No File is currently open");
+    EXPECT_LE((Seen.Frame.center() - Seen.Screen.center()).manhattanLength(), 2)
+        << Seen.Frame.x() << "," << Seen.Frame.y() << " " << Seen.Frame.width() << "x" << Seen.Frame.height();
+  }
 }
 
 TEST_F(RaceEditor, CancellingOpenChangesNothing) {
@@ -334,4 +357,75 @@ TEST_F(RaceEditor, ADroppedSavedGameOpensLikeOpenAndAnythingElseIsRefused) {
   ASSERT_TRUE(DropOn(F.GovtComboBox1, {{QUrl::fromLocalFile(QString::fromStdString(Dir.Path()))}, {}}));
   EXPECT_EQ(F.FilenameLabel->Text(), "Not a regular file");
   EXPECT_FALSE(F.FileIsOpen);
+}
+
+// A desktop that prevents focus stealing shows a new window without
+// activating it. Whatever the user does to it before it is first active
+// stays done: the reset of the first activation has run before.
+TEST(RaceEditorBeforeActivation, WhatTheUserDoesThenStaysDone) {
+  TTempDir Dir;
+  const std::string Path = MakeGame(Dir, "Zorgon", Record({{0, 3}, {10, 1}}));
+  const TBytes Before = ReadWholeFile(Path);
+  const struct {
+    const char* Gesture;
+    std::function<void(TForm1&)> Do;
+    std::function<void(TForm1&)> Check;
+  } Cases[] = {
+      {"drop a saved game",
+       [&](TForm1& F) {
+         ASSERT_TRUE(testsupport::DropOn(F.PickPointLabel, {{QUrl::fromLocalFile(QString::fromStdString(Path))}, {}}));
+       },
+       [&](TForm1& F) {
+         EXPECT_TRUE(F.FileIsOpen);
+         EXPECT_EQ(F.FileName, QString::fromStdString(Path));
+         EXPECT_EQ(F.FilenameLabel->Text(), QString::fromStdString(Path));
+         EXPECT_EQ(F.RaceNameLabel->Text(), "Zorgon");
+         EXPECT_EQ(F.HomeWorldLabel->Text(), "Home World: Low G");
+         EXPECT_EQ(F.GovtComboBox1->currentText(), "Imperium");
+         EXPECT_EQ(F.PickPointLabel->Text(), "Pick Points: 15");
+         // And the race saves: a click on Warlord, then F2.
+         QTest::mouseClick(F.WarlordCheckBox, Qt::LeftButton);
+         const TRaceSettings Edited = F.GetRaceSettings();
+         testsupport::TUnexpectedDialogs Unexpected;
+         testsupport::PressKey(&F, Qt::Key_F2);
+         EXPECT_TRUE(Unexpected.Seen().isEmpty()) << Unexpected.Seen().join(", ").toStdString();
+         EXPECT_EQ(F.FilenameLabel->Text(), "File Saved!");
+         TGameImage Expected(Before.size());
+         Expected.Set(0, Before).Set(RaceRecord.Offset, Bytes(EncodeRaceRecord(Edited)));
+         EXPECT_EQ(ReadWholeFile(Path), Expected.Bytes());
+       }},
+      {"click a check box", [](TForm1& F) { QTest::mouseClick(F.TolerantCheckBox, Qt::LeftButton); },
+       [](TForm1& F) {
+         EXPECT_TRUE(F.TolerantCheckBox->Checked());
+         EXPECT_EQ(F.PickPointLabel->Text(), "Pick Points: 0");
+         EXPECT_EQ(F.FilenameLabel->Text(), "No File Open");
+       }},
+      {"choose with the mouse", [](TForm1& F) { QTest::mouseClick(F.FoodRadioGroup->Buttons()[0], Qt::LeftButton); },
+       [](TForm1& F) {
+         EXPECT_EQ(F.FoodRadioGroup->ItemIndex(), 0);
+         EXPECT_EQ(F.PickPointLabel->Text(), "Pick Points: 13");
+       }},
+      {"press Space on a check box", [](TForm1& F) { QTest::keyClick(F.LuckyCheckBox, Qt::Key_Space); },
+       [](TForm1& F) {
+         EXPECT_TRUE(F.LuckyCheckBox->Checked());
+         EXPECT_EQ(F.PickPointLabel->Text(), "Pick Points: 7");
+       }},
+      {"click a counter's arrow", [](TForm1& F) { QTest::mouseClick(F.ScienceSpinButton->UpArrow(), Qt::LeftButton); },
+       [](TForm1& F) {
+         EXPECT_EQ(F.ScienceMaskEdit->Text(), "1");
+         EXPECT_EQ(F.PickPointLabel->Text(), "Pick Points: 7");
+       }},
+  };
+  window::TApplication::SetTitle("TAVREK2 Race Editor");
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Gesture);
+    TForm1 F;
+    Form1 = &F;
+    F.show();
+    ASSERT_FALSE(F.isActiveWindow()) << "the platform activated the window at once";
+    Case.Do(F);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&F));
+    Case.Check(F);
+    Form1 = nullptr;
+  }
 }

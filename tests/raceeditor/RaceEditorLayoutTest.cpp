@@ -2,6 +2,8 @@
 // works its pick controls with the mouse and the keyboard.
 #include <QAccessible>
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QImage>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -12,7 +14,10 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "DesktopPalette.h"
+#include "Gestures.h"
 #include "Look.h"
+#include "RepeatTiming.h"
 #include "QtPrinters.h"
 #include "RaceEditorWindow.h"
 
@@ -142,6 +147,96 @@ TEST_F(RaceEditor, FontsColoursAndCaptions) {
   EXPECT_FALSE(F.ScienceMaskEdit->isEnabled());
 }
 
+TEST_F(RaceEditor, EveryRadioGroupAndTheOptionsPanelHaveTheirFonts) {
+  TForm1& F = Form();
+  const QString Arial = QFontInfo(window::Arial(12)).family();
+  const QString System = QFontInfo(window::SystemFont(13)).family();
+  const struct {
+    QWidget* Control;
+    int PixelSize;
+    QString Family;
+  } Fonts[] = {
+      {F.PopGrowRadioGroup, 12, Arial},  {F.FoodRadioGroup, 12, Arial},     {F.MoneyRadioGroup, 12, Arial},
+      {F.ShipDefRadioGroup, 12, Arial},  {F.ShipAttRadioGroup, 12, Arial},  {F.GdCombatRadioGroup, 12, Arial},
+      {F.SpiesRadioGroup, 12, Arial},    {F.CybLithRadioGroup, 12, Arial},  {F.CharismaRadioGroup, 12, Arial},
+      {F.CreativeRadioGroup, 12, Arial}, {F.OptionsPanel, 13, System},
+      // The two check boxes in the panel have no font of their own: Arial 12, like all text.
+      {F.AquaticCheckBox, 12, Arial},    {F.SubterrCheckBox, 12, Arial},
+  };
+  for (const auto& Expected : Fonts) {
+    QList<QWidget*> Shown{Expected.Control};
+    // A group's caption is drawn in the group's font, each choice in its own.
+    if (auto* Group = dynamic_cast<window::TRadioGroup*>(Expected.Control))
+      for (QRadioButton* Choice : Group->Buttons()) Shown.append(Choice);
+    for (QWidget* Control : Shown) {
+      SCOPED_TRACE(Control->metaObject()->className() + (" " + Control->property("text").toString().toStdString()));
+      const QFontInfo Font(Control->font());
+      EXPECT_EQ(Font.pixelSize(), Expected.PixelSize);
+      EXPECT_EQ(Font.family(), Expected.Family);
+      EXPECT_FALSE(Font.bold());
+    }
+  }
+}
+
+TEST_F(RaceEditor, TheGovernmentListsItemsAre15PixelsHigh) {
+  TForm1& F = Form();
+  Click(F.GovtComboBox1);
+  QAbstractItemView* List = F.GovtComboBox1->view();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return List->isVisible(); }));
+  for (int Row = 0; Row < F.GovtComboBox1->count(); ++Row)
+    EXPECT_EQ(List->visualRect(F.GovtComboBox1->model()->index(Row, 0)).height(), 15) << "row " << Row;
+  QTest::keyClick(List, Qt::Key_Escape);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !List->isVisible(); }));
+  EXPECT_EQ(F.GovtComboBox1->ItemIndex(), 2);
+}
+
+TEST_F(RaceEditor, TheGovernmentListRecomputesTheBalanceForEveryWayOfChoosing) {
+  TForm1& F = Form();
+  F.GovtComboBox1->setFocus();
+  const struct {
+    const char* Gesture;
+    std::function<void()> Do;
+    const char* Chosen;
+    const char* Shown;
+  } Steps[] = {
+      {"the letter D", [&] { PressKey(Qt::Key_D); }, "Democracy", "Pick Points: 3"},
+      {"Home", [&] { PressKey(Qt::Key_Home); }, "Feudal", "Pick Points: 14"},
+      {"End", [&] { PressKey(Qt::Key_End); }, "Galactic Unification", "Pick Points: 4"},
+      {"the letter I", [&] { PressKey(Qt::Key_I); }, "Imperium", "Pick Points: 10"},
+      {"the wheel towards the user", [&] { testsupport::TurnWheel(F.GovtComboBox1, -1); }, "Democracy",
+       "Pick Points: 3"},
+      {"the wheel away from the user", [&] { testsupport::TurnWheel(F.GovtComboBox1, 1); }, "Imperium",
+       "Pick Points: 10"},
+      {"the letter C", [&] { PressKey(Qt::Key_C); }, "Confederation", "Pick Points: 14"},
+  };
+  for (const auto& Step : Steps) {
+    SCOPED_TRACE(Step.Gesture);
+    // Letters typed in quick succession would search for a longer name.
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    Step.Do();
+    EXPECT_EQ(F.GovtComboBox1->currentText(), Step.Chosen);
+    EXPECT_EQ(PickPoints(), Step.Shown);
+    EXPECT_EQ(PickPoints(), QStringLiteral("Pick Points: %1").arg(F.Balance));
+  }
+}
+
+TEST(RaceEditorOnADarkDesktop, KeepsLightFacesBlackTextAndItsOwnColours) {
+  const auto Drawn = [] {
+    TForm1 F;
+    F.show();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&F));
+    const QColor Purple(128, 0, 128);
+    testsupport::ExpectLightFacesAndBlackText(
+        {&F, F.File1, F.GovtComboBox1->view()},
+        {{F.FilenameLabel, Purple}, {F.HomeWorldLabel, Purple}, {F.RaceNameLabel, Purple}});
+    return F.grab().toImage();
+  };
+  const QImage OnALightDesktop = Drawn();
+  testsupport::TDarkDesktop Dark;
+  const QImage OnADarkDesktop = Drawn();
+  EXPECT_TRUE(OnADarkDesktop == OnALightDesktop) << "the window looks different on a dark desktop";
+}
+
 TEST_F(RaceEditor, EveryPickControlRecomputesTheBalance) {
   TForm1& F = Form();
   const struct {
@@ -238,8 +333,8 @@ TEST_F(RaceEditor, ArrowsSpaceAndAccessKeysWorkTheControls) {
   EXPECT_EQ(PickPoints(), "Pick Points: 4");
 
   PressKey(Qt::Key_C, Qt::AltModifier);
-  // An access key presses the button visibly, then clicks it a moment later.
-  EXPECT_TRUE(QTest::qWaitFor([&] { return F.GetRaceSettings() == savedgame::TRaceSettings{}; }));
+  // As on Windows, the access key has cleared the picks by the time it has been handled.
+  EXPECT_EQ(F.GetRaceSettings(), savedgame::TRaceSettings{});
   EXPECT_EQ(PickPoints(), "Pick Points: 10");
 }
 
@@ -275,12 +370,16 @@ TEST_F(RaceEditor, TheCountersAreWorkedWithTheMouseOnly) {
 TEST_F(RaceEditor, AHeldCounterArrowRepeats) {
   TForm1& F = Form();
   QToolButton* Up = F.IndustrySpinButton->UpArrow();
+  testsupport::TClickTimes Clicks;
+  QObject::connect(F.IndustryMaskEdit, &QLineEdit::textChanged, [&] { Clicks.Clicked(); });
+  Clicks.Pressed();
   QTest::mousePress(Up, Qt::LeftButton);
-  QTest::qWait(900);
+  QTest::qWait(1000);  // ticks at about 400, 500, ... 1000 ms
+  testsupport::ExpectRepeatTiming(Clicks, 400, 100);
+  const int WhileHeld = Clicks.Count();
   QTest::mouseRelease(Up, Qt::LeftButton);
-  // Ticks at 400..900 ms, then one on release: about 7.
-  EXPECT_GE(F.Industry, 3);
-  EXPECT_LE(F.Industry, 9);
+  EXPECT_EQ(Clicks.Count(), WhileHeld + 1) << "once more on release";
+  EXPECT_EQ(F.Industry, Clicks.Count());
   EXPECT_EQ(F.IndustryMaskEdit->Text(), QString::number(F.Industry));
   EXPECT_EQ(F.Balance, F.Industry == 1 ? 7 : 4);
 }

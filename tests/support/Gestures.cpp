@@ -7,6 +7,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWindow>
 #include <QWidget>
 
@@ -21,6 +22,14 @@ void WaitUntilFocused(QWidget* Window) {
 void PressKey(QWidget* Window, Qt::Key Key, Qt::KeyboardModifiers Modifiers) {
   WaitUntilFocused(Window);
   QTest::keyClick(Window->windowHandle(), Key, Modifiers);
+}
+
+void TurnWheel(QWidget* Target, int Notches) {
+  QWidget* Window = Target->window();
+  const QPointF Where = Target->mapTo(Window, Target->rect().center());
+  QWheelEvent Wheel(Where, Window->mapToGlobal(Where), QPoint(), QPoint(0, 120 * Notches), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(Window->windowHandle(), &Wheel);
 }
 
 bool DropOn(QWidget* Target, const TDropped& What) {

@@ -17,6 +17,10 @@ void WaitUntilFocused(QWidget* Window);
 // Presses Key in Window once it has the focus, as the keyboard would.
 void PressKey(QWidget* Window, Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier);
 
+// Turns the mouse wheel over the middle of Target by Notches (away from the
+// user when positive), through its window as the desktop delivers it.
+void TurnWheel(QWidget* Target, int Notches);
+
 // A drag enters, and the drop follows only when the window accepted the drag.
 
 struct TDropped {

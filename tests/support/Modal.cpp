@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -66,6 +67,8 @@ void RecordNextMessageBoxAndPressEscape(TMessageBoxSeen& Seen) {
     Seen.Text = Box->text();
     Seen.Icon = Box->icon();
     Seen.Format = Box->textFormat();
+    Seen.Frame = Box->frameGeometry();
+    if (const QScreen* Screen = Box->screen()) Seen.Screen = Screen->availableGeometry();
     for (QAbstractButton* Button : Box->buttons()) Seen.Buttons.append(Button->text());
     if (Box->defaultButton()) Seen.DefaultButton = Box->defaultButton()->text();
     QTest::keyClick(Box, Qt::Key_Escape);

@@ -2,6 +2,7 @@
 // Answering the real modal dialogs that a window opens while a test drives it.
 
 #include <QApplication>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -30,6 +31,8 @@ struct TMessageBoxSeen {
   QStringList Buttons;       // captions, in order
   QString DefaultButton;
   Qt::TextFormat Format = Qt::AutoText;
+  QRect Frame;   // where it stood, with its frame
+  QRect Screen;  // the available area of its screen
 };
 
 // Records the next message box and closes it with Esc.

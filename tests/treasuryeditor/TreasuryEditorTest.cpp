@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QImage>
+#include <QUrl>
+#include <functional>
 #include <QFontInfo>
 #include <QPixmap>
 #include <QTest>
@@ -10,6 +14,7 @@
 #include <sys/stat.h>
 
 #include "Application.h"
+#include "DesktopPalette.h"
 #include "Gestures.h"
 #include "FaultInjection.h"
 #include "FieldMap.h"
@@ -238,6 +243,44 @@ TEST_F(TreasuryEditor, TheAmountFieldTakesOnlyWhatANumberNeeds) {
   EXPECT_EQ(Beeps, 3);
 }
 
+TEST_F(TreasuryEditor, APasteCannotMakeALongLoadedAmountLongerThanEight) {
+  TTempDir Dir;
+  OpenFile(MakeGame(Dir, {0, 0, 0, 128}));
+  TForm1& F = Form();
+  QApplication::clipboard()->setText("9999999999");
+  QTest::keyClick(F.AmtMaskEdit1, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(F.AmtMaskEdit1, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(F.AmtMaskEdit1->Text(), "-2147483648");
+  EXPECT_EQ(Beeps, 1);
+  QTest::keyClick(F.AmtMaskEdit1, Qt::Key_End);
+  QTest::keyClicks(F.AmtMaskEdit1, "99");
+  EXPECT_EQ(F.AmtMaskEdit1->Text(), "-2147483648");
+  // Deleting still shortens it, and then eight characters can be typed again.
+  for (int I = 0; I < 4; ++I) QTest::keyClick(F.AmtMaskEdit1, Qt::Key_Backspace);
+  EXPECT_EQ(F.AmtMaskEdit1->Text(), "-214748");
+  QTest::keyClicks(F.AmtMaskEdit1, "123");
+  EXPECT_EQ(F.AmtMaskEdit1->Text(), "-2147481");
+}
+
+TEST_F(TreasuryEditor, APathWithLineBreaksShowsOnOneLineAndSavesIntoThatFile) {
+  TTempDir Dir;
+  const std::string Folder = Dir.File("two\nlines");
+  std::filesystem::create_directory(Folder);
+  const std::string Path = Folder + "/A\r\nB.GAM";
+  TGameImage(GameFileLength).Set(TreasuryField.Offset, {5, 0, 0, 0}).WriteTo(Path);
+  const TBytes Before = ReadWholeFile(Path);
+  TForm1& F = Form();
+  ASSERT_TRUE(testsupport::DropOn(F.Panel2, {{QUrl::fromLocalFile(QString::fromStdString(Path))}, {}}));
+  EXPECT_EQ(F.FileName, QString::fromStdString(Path)) << "the path itself is kept as it is";
+  EXPECT_EQ(F.FileNameLabel->text(),
+            QString::fromStdString(Dir.Path()) + QString::fromUtf8("/two\u23CElines/A\u23CE\u23CEB.GAM"));
+  EXPECT_FALSE(F.FileNameLabel->text().contains('\n'));
+  TypeAmount("6");
+  Save();
+  EXPECT_EQ(Status(), "Game Saved!");
+  EXPECT_EQ(ReadWholeFile(Path), WithTreasury(Before, {6, 0, 0, 0}));
+}
+
 TEST_F(TreasuryEditor, AnAmountThatIsNotANumberTouchesNoFile) {
   TTempDir Dir;
   const std::string Path = MakeGame(Dir, {232, 3, 0, 0});
@@ -364,20 +407,20 @@ TEST_F(TreasuryEditor, AccessKeysOpenSaveAndQuit) {
   const std::string Path = MakeGame(Dir, {232, 3, 0, 0});
   const TBytes Before = ReadWholeFile(Path);
   TForm1& F = Form();
-  // An access key presses the button visibly, then clicks it a moment later.
+  // As on Windows, each command has run by the time its key has been handled.
   testsupport::ChooseInNextOpenDialog(Path);
   PressKey(Qt::Key_O, Qt::AltModifier);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return F.AmtMaskEdit1->Text() == "1000"; }));
+  EXPECT_EQ(F.AmtMaskEdit1->Text(), "1000");
   TypeAmount("1001");
   {
     testsupport::TUnexpectedDialogs Unexpected;
     PressKey(Qt::Key_S, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Status() == "Game Saved!"; }));
+    EXPECT_EQ(Status(), "Game Saved!");
     EXPECT_TRUE(Unexpected.Seen().isEmpty());
   }
   EXPECT_EQ(ReadWholeFile(Path), WithTreasury(Before, {233, 3, 0, 0}));
   PressKey(Qt::Key_Q, Qt::AltModifier);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !F.isVisible(); }));
+  EXPECT_FALSE(F.isVisible());
 }
 
 TEST_F(TreasuryEditor, AFaultAtAnyStepIsShownAndNothingIsReportedSaved) {
@@ -489,6 +532,68 @@ TEST_F(TreasuryEditor, ADroppedSavedGameOpensLikeOpenAndAnythingElseIsRefused) {
   ASSERT_TRUE(DropOn(F.Panel2, {{QUrl::fromLocalFile(QString::fromStdString(Dir.Path()))}, {}}));
   EXPECT_EQ(Status(), "Not a regular file");
   EXPECT_TRUE(F.FileName.isEmpty());
+}
+
+// A desktop that prevents focus stealing shows a new window without
+// activating it. Whatever the user does to it before it is first active
+// stays done: the reset of the first activation has run before.
+TEST(TreasuryEditorBeforeActivation, WhatTheUserDoesThenStaysDone) {
+  TTempDir Dir;
+  const std::string Path = MakeGame(Dir, {232, 3, 0, 0});
+  const TBytes Before = ReadWholeFile(Path);
+  const struct {
+    const char* Gesture;
+    std::function<void(TForm1&)> Do;
+    std::function<void(TForm1&)> Check;
+  } Cases[] = {
+      {"drop a saved game",
+       [&](TForm1& F) {
+         ASSERT_TRUE(testsupport::DropOn(F.Panel2, {{QUrl::fromLocalFile(QString::fromStdString(Path))}, {}}));
+       },
+       [&](TForm1& F) {
+         EXPECT_EQ(F.AmtMaskEdit1->Text(), "1000");
+         EXPECT_EQ(F.FileNameLabel->Text(), QString::fromStdString(Path));
+         EXPECT_EQ(F.focusWidget(), F.AmtMaskEdit1);
+         QTest::keyClick(F.AmtMaskEdit1, Qt::Key_End);
+         QTest::keyClick(F.AmtMaskEdit1, Qt::Key_1);
+         testsupport::TUnexpectedDialogs Unexpected;
+         QTest::mouseClick(F.FileSaveButton1, Qt::LeftButton);
+         EXPECT_TRUE(Unexpected.Seen().isEmpty()) << Unexpected.Seen().join(", ").toStdString();
+         EXPECT_EQ(F.FileNameLabel->Text(), "Game Saved!");
+         EXPECT_EQ(ReadWholeFile(Path), WithTreasury(Before, {0x11, 0x27, 0, 0}));
+       }},
+      {"type an amount", [](TForm1& F) { QTest::keyClicks(F.AmtMaskEdit1, "42"); },
+       [](TForm1& F) {
+         EXPECT_EQ(F.AmtMaskEdit1->Text(), "42");
+         EXPECT_EQ(F.FileNameLabel->Text(), "Open a saved game...");
+       }},
+  };
+  window::TApplication::SetTitle("TAVREK Bucks");
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Gesture);
+    TForm1 F;
+    Form1 = &F;
+    F.show();
+    ASSERT_FALSE(F.isActiveWindow()) << "the platform activated the window at once";
+    Case.Do(F);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&F));
+    Case.Check(F);
+    Form1 = nullptr;
+  }
+}
+
+TEST(TreasuryEditorOnADarkDesktop, KeepsLightFacesBlackTextAndItsRedStatus) {
+  const auto Drawn = [] {
+    TForm1 F;
+    F.show();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&F));
+    testsupport::ExpectLightFacesAndBlackText({&F}, {{F.FileNameLabel, QColor(255, 0, 0)}});
+    return F.grab().toImage();
+  };
+  const QImage OnALightDesktop = Drawn();
+  testsupport::TDarkDesktop Dark;
+  const QImage OnADarkDesktop = Drawn();
+  EXPECT_TRUE(OnADarkDesktop == OnALightDesktop) << "the window looks different on a dark desktop";
 }
 
 // Run with QT_SCALE_FACTOR=2 (its own test entry): the layout stays in the

@@ -15,6 +15,8 @@
 #include <QScreen>
 #include <QTest>
 #include <QToolButton>
+#include <QUrl>
+#include <functional>
 
 #include "Application.h"
 #include "Buttons.h"
@@ -23,8 +25,10 @@
 #include "GameFiles.h"
 #include "MainWindow.h"
 #include "Modal.h"
+#include "Gestures.h"
 #include "QtPrinters.h"
 #include "NumericField.h"
+#include "RepeatTiming.h"
 #include "Static.h"
 
 using testsupport::AnswerNextModal;
@@ -65,6 +69,22 @@ TEST_F(WindowLayer, ActivationRunsOnceNotAgainAfterADialog) {
   EXPECT_EQ(Activations, 1);
 }
 
+TEST(MainWindowActivation, TheFirstActivationsWorkComesBeforeAnythingTheUserDoes) {
+  // A desktop that prevents focus stealing shows a new window without
+  // activating it; a file dropped on it then must not be undone later.
+  window::TMainWindow Window{QSize(300, 200)};
+  QStringList Happened;
+  Window.OnActivate = [&] { Happened.append("activation"); };
+  Window.AcceptFileDrops([&](const QString&) { Happened.append("drop"); });
+  Window.show();
+  ASSERT_FALSE(Window.isActiveWindow()) << "the platform activated the window at once";
+  testsupport::TTempDir Dir;
+  const QUrl File = QUrl::fromLocalFile(QString::fromStdString(Dir.File("GAME1.GAM")));
+  ASSERT_TRUE(testsupport::DropOn(Window.Client(), {{File}, {}}));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
+  EXPECT_EQ(Happened, (QStringList{"activation", "drop"}));
+}
+
 TEST_F(WindowLayer, ConversionErrorIsShownAndTheProgramCarriesOn) {
   window::TApplication::SetTitle("Layer Test");
   TMessageBoxSeen Seen;
@@ -90,6 +110,19 @@ TEST_F(WindowLayer, OtherExceptionsNeverReachTheEventLoop) {
   QTest::mouseClick(&Button, Qt::LeftButton);
   EXPECT_TRUE(Seen.Seen);
   EXPECT_EQ(Seen.Text, "disk on fire");
+}
+
+TEST_F(WindowLayer, AnAccessKeyClicksItsButtonAtOnce) {
+  window::TButton Button(Window.Client(), {10, 10, 80, 25}, "&Go");
+  Button.show();
+  int Clicks = 0;
+  Button.OnClick = [&] { ++Clicks; };
+  testsupport::PressKey(&Window, Qt::Key_G, Qt::AltModifier);
+  // As on Windows: the command has run by the time the key has been handled.
+  EXPECT_EQ(Clicks, 1);
+  QTest::qWait(150);
+  EXPECT_EQ(Clicks, 1) << "no second click after Qt's animated press";
+  EXPECT_FALSE(Button.isDown());
 }
 
 TEST(MainMenu, ItemsHaveAccessKeysAndShortcuts) {
@@ -118,6 +151,39 @@ TEST_F(WindowLayer, LabelsShowMarkupAsPlainText) {
   Label.SetHint("<img src=y>");
   EXPECT_TRUE(Label.toolTip().contains("&lt;img src=y&gt;"));
   EXPECT_FALSE(Label.toolTip().contains("<img"));
+}
+
+TEST_F(WindowLayer, LabelsShowEveryLineBreakOnOneLineAsASymbol) {
+  const struct {
+    const char* Name;
+    QString Given;
+    QString Shown;
+  } Cases[] = {
+      {"line feed", "Ab\ncd", QString::fromUtf8("Ab\u23CEcd")},
+      {"carriage return and line feed", "/tmp/a\r\nb.GAM", QString::fromUtf8("/tmp/a\u23CE\u23CEb.GAM")},
+      {"vertical tab and form feed", "a\vb\fc", QString::fromUtf8("a\u23CEb\u23CEc")},
+      {"next line, line and paragraph separators", QString::fromUtf16(u"a\u0085b\u2028c\u2029d"),
+       QString::fromUtf8("a\u23CEb\u23CEc\u23CEd")},
+      {"a tab is no line break", "a\tb", "a\tb"},
+  };
+  // Plain, growing with its text, and wrapping as the treasury's status line does.
+  window::TLabel Plain(Window.Client(), {0, 0, 200, 20});
+  window::TLabel Growing(Window.Client(), {0, 20, 200, 20});
+  window::TLabel Wrapping(Window.Client(), {0, 40, 200, 20});
+  Growing.SetGrow(window::TGrow::Rightwards);
+  Wrapping.setWordWrap(true);
+  for (window::TLabel* Label : {&Plain, &Growing, &Wrapping}) {
+    Label->show();
+    Label->SetText("Ab");
+    const int OneLine = Label->sizeHint().height();
+    for (const auto& Case : Cases) {
+      SCOPED_TRACE(Case.Name);
+      Label->SetText(Case.Given);
+      EXPECT_EQ(Label->Text(), Case.Given) << "the label keeps the text it was given";
+      EXPECT_EQ(Label->text(), Case.Shown);
+      EXPECT_EQ(Label->sizeHint().height(), OneLine);
+    }
+  }
 }
 
 TEST_F(WindowLayer, RadioGroupSelectsAndReportsUserClicksOnly) {
@@ -234,6 +300,46 @@ TEST_F(TypingRule, ALongerTextShownByTheProgramCanOnlyBeShortened) {
   EXPECT_EQ(Beeps, 2);
 }
 
+TEST_F(TypingRule, AnEditThatInsertsLeavesAtMostEightEvenInALongerText) {
+  const auto Select = [this](int From, int Count) {
+    QTest::keyClick(Field, Qt::Key_Home);
+    for (int I = 0; I < From; ++I) QTest::keyClick(Field, Qt::Key_Right);
+    for (int I = 0; I < Count; ++I) QTest::keyClick(Field, Qt::Key_Right, Qt::ShiftModifier);
+  };
+  const auto Paste = [this](const QString& Text) {
+    QApplication::clipboard()->setText(Text);
+    QTest::keyClick(Field, Qt::Key_V, Qt::ControlModifier);
+  };
+  const struct {
+    const char* Edit;
+    std::function<void()> Do;
+    const char* Shown;
+    int Beeps;
+  } Cases[] = {
+      {"paste ten digits over it all", [&] { Select(0, 11); Paste("9999999999"); }, "-2147483648", 1},
+      {"paste two digits over three", [&] { Select(0, 3); Paste("99"); }, "-2147483648", 1},
+      {"type a digit over two", [&] { Select(0, 2); QTest::keyClicks(Field, "5"); }, "-2147483648", 1},
+      {"type a digit over four, leaving eight", [&] { Select(0, 4); QTest::keyClicks(Field, "5"); }, "57483648", 0},
+      {"paste eight digits over it all", [&] { Select(0, 11); Paste("12345678"); }, "12345678", 0},
+      {"delete three", [&] { Select(1, 3); QTest::keyClick(Field, Qt::Key_Delete); }, "-7483648", 0},
+      {"delete one from the middle", [&] { Select(5, 1); QTest::keyClick(Field, Qt::Key_Delete); }, "-214783648", 0},
+      {"cut two", [&] { Select(9, 2); QTest::keyClick(Field, Qt::Key_X, Qt::ControlModifier); }, "-21474836", 0},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Edit);
+    Field->SetText("-2147483648");
+    Beeps = 0;
+    Case.Do();
+    EXPECT_EQ(Field->Text(), QString(Case.Shown));
+    EXPECT_EQ(Beeps, Case.Beeps);
+    // Whatever it left, nothing more can be typed into a text over eight.
+    QTest::keyClick(Field, Qt::Key_End);
+    QTest::keyClick(Field, Qt::Key_1);
+    const QString After = Field->Text();
+    EXPECT_TRUE(After.size() <= 8 || After == Case.Shown) << After.toStdString();
+  }
+}
+
 TEST_F(TypingRule, PastedTextFollowsTheSameRule) {
   const struct {
     const char* Pasted;
@@ -288,13 +394,18 @@ TEST_F(SpinButton, ClicksOnReleaseAndNeverTakesTheFocus) {
 
 TEST_F(SpinButton, HeldDownItRepeatsAfter400msThenEvery100ms) {
   QToolButton* Up = Arrows->UpArrow();
+  testsupport::TClickTimes Clicks;
+  Arrows->OnUpClick = [&] {
+    ++Ups;
+    Clicks.Clicked();
+  };
+  Clicks.Pressed();
   QTest::mousePress(Up, Qt::LeftButton);
   QTest::qWait(250);
   EXPECT_EQ(Ups, 0) << "no click before the delay";
-  QTest::qWait(1050);  // 1300 ms held: ticks at 400, 500, ... 1300 ms
+  QTest::qWait(1050);  // 1300 ms held: ticks at about 400, 500, ... 1300 ms
   const int WhileHeld = Ups;
-  EXPECT_GE(WhileHeld, 5);
-  EXPECT_LE(WhileHeld, 11);
+  testsupport::ExpectRepeatTiming(Clicks, 400, 100);
   QTest::mouseRelease(Up, Qt::LeftButton);
   EXPECT_EQ(Ups, WhileHeld + 1) << "once more on release";
   QTest::qWait(300);
