@@ -2,18 +2,27 @@
 // One editor's real window as the tests shared by both editors drive it.
 // Each editor's test program defines MakeEditorUnderTest for its own window.
 
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "GameFiles.h"
+
+class QLabel;
+class QWidget;
 
 namespace editortests {
 
 class TEditorUnderTest {
  public:
   virtual ~TEditorUnderTest() = default;
+
+  virtual QWidget* Window() const = 0;
 
   // A saved game for this editor at Path, replacing what was there.
   virtual void MakeGameAt(const std::string& Path) const = 0;
@@ -22,6 +31,9 @@ class TEditorUnderTest {
   // Whether the window keeps its file after a save, so that the next save
   // goes into the same file without a new Open.
   virtual bool KeepsTheFileAfterASave() const = 0;
+  // How many fields a load reads, and an edited save writes, one transfer each.
+  virtual int FieldsRead() const = 0;
+  virtual int FieldsWritten() const = 0;
 
   // Opens Path through the real Open dialog.
   virtual void Open(const std::string& Path) = 0;
@@ -31,6 +43,20 @@ class TEditorUnderTest {
   virtual void Save() = 0;
 
   virtual QString Status() const = 0;
+  virtual const QLabel* StatusLabel() const = 0;
+  virtual QString FileName() const = 0;
+  // What the window shows of a game of MakeGameAt, once opened from Path.
+  virtual void ExpectShowsTheGame(const std::string& Path) const = 0;
+  // What it shows after a load failed: no game, and nothing to save into.
+  virtual void ExpectShowsNoGame() const = 0;
+  // Where things may be dropped on the window, and where they are refused.
+  virtual std::vector<QWidget*> DropTargets() const = 0;
+
+  // A few controls with their bounds, the outer size and one label's pixel
+  // size, for the window drawn at a higher density.
+  virtual std::vector<std::pair<QWidget*, QRect>> SomeBounds() const = 0;
+  virtual QSize OuterSize() const = 0;
+  virtual std::pair<QWidget*, int> SomeFontPixelSize() const = 0;
   virtual QString SavedStatus() const = 0;
   // What Before holds once the edit is saved into it.
   virtual testsupport::TBytes Saved(const testsupport::TBytes& Before) const = 0;

@@ -6,17 +6,13 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "EditorSuite.h"
 #include "EditorUnderTest.h"
 #include "EmptyHome.h"
 #include "FaultInjection.h"
 #include "GameFiles.h"
 #include "QtPrinters.h"
 #include "SmallDisk.h"
-
-// Each editor's test program names the suite after its editor.
-#ifndef SAVED_GAME_SAFETY
-#error "SAVED_GAME_SAFETY names the test suite"
-#endif
 
 using editortests::MakeEditorUnderTest;
 using testsupport::ReadWholeFile;
@@ -58,7 +54,7 @@ constexpr const char* ReplacedStatus = "Not saved: The file was replaced since i
 
 }  // namespace
 
-TEST(SAVED_GAME_SAFETY, ASaveWritesOnlyIntoTheFileThatWasOpened) {
+TEST(EDITOR_SUITE(SavedGame), ASaveWritesOnlyIntoTheFileThatWasOpened) {
   for (const TSwap& Swap : Swaps) {
     SCOPED_TRACE(Swap.Name);
     TTempDir Dir;
@@ -84,7 +80,7 @@ TEST(SAVED_GAME_SAFETY, ASaveWritesOnlyIntoTheFileThatWasOpened) {
   }
 }
 
-TEST(SAVED_GAME_SAFETY, EveryLaterSaveChecksTheFileAgain) {
+TEST(EDITOR_SUITE(SavedGame), EveryLaterSaveChecksTheFileAgain) {
   auto Editor = MakeEditorUnderTest();
   if (!Editor->KeepsTheFileAfterASave()) GTEST_SKIP() << "this editor forgets its file after a save";
   for (const TSwap& Swap : Swaps) {
@@ -110,7 +106,7 @@ TEST(SAVED_GAME_SAFETY, EveryLaterSaveChecksTheFileAgain) {
   }
 }
 
-TEST(SAVED_GAME_SAFETY, AFullDiskLeavesTheFileAsItWas) {
+TEST(EDITOR_SUITE(SavedGame), AFullDiskLeavesTheFileAsItWas) {
   testsupport::TSmallDisk Disk(256 * 1024);
   if (!Disk.Mounted()) GTEST_SKIP() << Disk.Why();
   auto Editor = MakeEditorUnderTest();
@@ -131,7 +127,7 @@ TEST(SAVED_GAME_SAFETY, AFullDiskLeavesTheFileAsItWas) {
   EXPECT_TRUE(Editor->StillHoldsTheEdit());
 }
 
-TEST(SAVED_GAME_SAFETY, AFailedFlushOrCloseLeavesTheFileAsItWas) {
+TEST(EDITOR_SUITE(SavedGame), AFailedFlushOrCloseLeavesTheFileAsItWas) {
   using testsupport::TCall;
   const struct {
     testsupport::TFault Fault;
@@ -163,7 +159,7 @@ TEST(SAVED_GAME_SAFETY, AFailedFlushOrCloseLeavesTheFileAsItWas) {
   EXPECT_EQ(ReadWholeFile(Path), Editor->Saved(Before));
 }
 
-TEST(SAVED_GAME_SAFETY, NothingIsWrittenOutsideTheSavedGame) {
+TEST(EDITOR_SUITE(SavedGame), NothingIsWrittenOutsideTheSavedGame) {
   TTempDir Dir;
   const std::string Path = Dir.File("GAME.GAM");
   const std::vector<std::string> Left = testsupport::WhatIsLeftInAnEmptyHome(Path, [](const std::string& Game) {

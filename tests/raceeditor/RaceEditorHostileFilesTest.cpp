@@ -55,36 +55,6 @@ TEST_F(RaceEditor, AnyRaceNameShowsAsItsOwnTextAndTheWindowCarriesOn) {
   }
 }
 
-TEST_F(RaceEditor, APathWithMarkupShowsLiterally) {
-  TTempDir Dir;
-  // A path holds no "/" but its separators: markup without closing tags.
-  const std::string Folder = Dir.File("<b><i>bold &amp;");
-  std::filesystem::create_directory(Folder);
-  const std::string Path = MakeGameAt(Folder + "/<img src=x>&lt;.GAM", "Zorgon", DefaultRace);
-  OpenFile(Path);
-  TForm1& F = Form();
-  EXPECT_EQ(F.FilenameLabel->Text(), QString::fromStdString(Path));
-  EXPECT_EQ(F.FilenameLabel->textFormat(), Qt::PlainText);
-  EXPECT_TRUE(F.FilenameLabel->toolTip().contains(QString::fromStdString(Path).toHtmlEscaped()));
-  EXPECT_EQ(F.RaceNameLabel->Text(), "Zorgon");
-}
-
-TEST_F(RaceEditor, AFileReplacedBetweenOpenAndSaveIsRefusedAndLeftAsItIs) {
-  for (const testsupport::TReplacement& Replacement : testsupport::NotRegularReplacements()) {
-    SCOPED_TRACE(Replacement.Name);
-    TTempDir Dir;
-    const std::string Path = MakeGameAt(Dir.File("GAME.GAM"), "Zorgon", DefaultRace);
-    OpenFile(Path);
-    TForm1& F = Form();
-    std::filesystem::remove(Path);
-    Replacement.Put(Path);
-    Save();
-    EXPECT_EQ(F.FilenameLabel->Text(), "Not saved: Not a regular file");
-    EXPECT_TRUE(F.FileIsOpen);
-    EXPECT_TRUE(Replacement.StillThere(Path));
-  }
-}
-
 TEST_F(RaceEditor, LineBreaksInANameOrAPathShowOnOneLine) {
   TTempDir Dir;
   const std::string Folder = Dir.File("two\nlines");

@@ -391,21 +391,6 @@ TEST_F(RaceEditor, ExitClosesTheWindow) {
 
 // Run with QT_SCALE_FACTOR=2 (its own test entry): the layout stays in the
 // window's own pixels and is drawn with twice as many device pixels.
-TEST(HighDensity, TheRaceWindowKeepsItsLayoutAndDrawsSharper) {
-  TForm1 F;
-  F.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&F));
-  ASSERT_EQ(F.devicePixelRatio(), 2.0) << "this test needs QT_SCALE_FACTOR=2";
-  EXPECT_EQ(F.frameGeometry().size(), QSize(570, 374));
-  EXPECT_EQ(F.GovtComboBox1->geometry(), QRect(344, 24, 133, 23));
-  EXPECT_EQ(F.ClearButton->geometry(), QRect(252, 292, 89, 25));
-  EXPECT_EQ(QFontInfo(F.PickPointLabel->font()).pixelSize(), 12);
-  const QPixmap Drawn = F.grab();
-  EXPECT_EQ(Drawn.size(), F.size() * 2);
-  EXPECT_EQ(Drawn.devicePixelRatio(), 2.0);
-}
-
-
 TEST_F(RaceEditor, EveryControlHasANameForScreenReaders) {
   TForm1& F = Form();
   const auto Name = [](QObject* Control) {

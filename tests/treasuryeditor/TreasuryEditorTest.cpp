@@ -423,117 +423,6 @@ TEST_F(TreasuryEditor, AccessKeysOpenSaveAndQuit) {
   EXPECT_FALSE(F.isVisible());
 }
 
-TEST_F(TreasuryEditor, AFaultAtAnyStepIsShownAndNothingIsReportedSaved) {
-  TTempDir Dir;
-  const std::string Path = MakeGame(Dir, {232, 3, 0, 0});
-  OpenFile(Path);
-  TForm1& F = Form();
-  TypeAmount("-40");
-
-  using testsupport::TCall;
-  const struct {
-    testsupport::TFault Fault;
-    const char* Shown;
-  } SaveFaults[] = {
-      {{TCall::Open, 1}, "Not saved: Cannot open the file"},
-      {{TCall::Fstat, 1}, "Not saved: Cannot open the file"},
-      {{TCall::Pread, 1}, "Not saved: Read error"},
-      {{TCall::Pwrite, 1}, "Not saved: Write error"},
-      {{TCall::Fdatasync, 1}, "Not saved: Could not write to disk"},
-      {{TCall::Close, 1}, "Not saved: Could not close the file"},
-  };
-  for (const auto& Case : SaveFaults) {
-    SCOPED_TRACE(testsupport::Describe(Case.Fault));
-    {
-      testsupport::TArmedFault Armed(Case.Fault);
-      Save();
-      EXPECT_TRUE(Armed.Happened());
-    }
-    EXPECT_EQ(Status(), Case.Shown);
-    EXPECT_EQ(F.AmtMaskEdit1->Text(), "-40");
-    EXPECT_EQ(F.FileName, QString::fromStdString(Path));
-  }
-
-  const struct {
-    testsupport::TFault Fault;
-    const char* Shown;
-  } LoadFaults[] = {
-      {{TCall::Fstat, 1}, "Cannot open the file"},
-      {{TCall::Pread, 1}, "Read error"},
-      {{TCall::Close, 1}, "Could not close the file"},
-  };
-  for (const auto& Case : LoadFaults) {
-    SCOPED_TRACE(testsupport::Describe(Case.Fault));
-    testsupport::TArmedFault Armed(Case.Fault);
-    OpenFile(Path);
-    EXPECT_EQ(Status(), Case.Shown);
-    EXPECT_EQ(F.AmtMaskEdit1->Text(), "");
-    EXPECT_TRUE(F.FileName.isEmpty());
-  }
-}
-
-TEST_F(TreasuryEditor, APathWithMarkupShowsLiterally) {
-  TTempDir Dir;
-  const std::string Folder = Dir.File("<b><i>bold &amp;");
-  std::filesystem::create_directory(Folder);
-  const std::string Path = Folder + "/<img src=x>&lt;.GAM";
-  TGameImage(GameFileLength).Set(TreasuryField.Offset, {5, 0, 0, 0}).WriteTo(Path);
-  OpenFile(Path);
-  TForm1& F = Form();
-  EXPECT_EQ(Status(), QString::fromStdString(Path));
-  EXPECT_EQ(F.FileNameLabel->textFormat(), Qt::PlainText);
-  EXPECT_EQ(F.AmtMaskEdit1->Text(), "5");
-}
-
-TEST_F(TreasuryEditor, AFileReplacedBetweenOpenAndSaveIsRefusedAndLeftAsItIs) {
-  for (const testsupport::TReplacement& Replacement : testsupport::NotRegularReplacements()) {
-    SCOPED_TRACE(Replacement.Name);
-    TTempDir Dir;
-    const std::string Path = MakeGame(Dir, {232, 3, 0, 0});
-    OpenFile(Path);
-    TForm1& F = Form();
-    TypeAmount("9");
-    std::filesystem::remove(Path);
-    Replacement.Put(Path);
-    Save();
-    EXPECT_EQ(Status(), "Not saved: Not a regular file");
-    EXPECT_EQ(F.AmtMaskEdit1->Text(), "9");
-    EXPECT_TRUE(Replacement.StillThere(Path));
-  }
-}
-
-TEST_F(TreasuryEditor, ADroppedSavedGameOpensLikeOpenAndAnythingElseIsRefused) {
-  TTempDir Dir;
-  const std::string Path = MakeGame(Dir, {232, 3, 0, 0});
-  const std::string Other = MakeGame(Dir, {5, 0, 0, 0}, "GAME2.GAM");
-  TForm1& F = Form();
-
-  using testsupport::DropOn;
-  const QUrl File = QUrl::fromLocalFile(QString::fromStdString(Path));
-  // Dropped on the amount field itself, it still opens the file.
-  ASSERT_TRUE(DropOn(F.AmtMaskEdit1, {{File}, {}}));
-  EXPECT_EQ(Status(), QString::fromStdString(Path));
-  EXPECT_EQ(F.AmtMaskEdit1->Text(), "1000");
-  EXPECT_EQ(F.focusWidget(), F.AmtMaskEdit1);
-
-  const testsupport::TDropped Refused[] = {
-      {{File, QUrl::fromLocalFile(QString::fromStdString(Other))}, {}},
-      {{QUrl("https://example.com/GAME2.GAM")}, {}},
-      {{}, QString::fromStdString(Other)},
-  };
-  for (const auto& What : Refused) {
-    for (QWidget* Target : {static_cast<QWidget*>(F.FileNameLabel), static_cast<QWidget*>(F.AmtMaskEdit1)}) {
-      EXPECT_FALSE(DropOn(Target, What));
-      EXPECT_EQ(F.FileName, QString::fromStdString(Path));
-      EXPECT_EQ(F.AmtMaskEdit1->Text(), "1000");
-    }
-  }
-
-  ASSERT_TRUE(DropOn(F.Panel2, {{QUrl::fromLocalFile(QString::fromStdString(Dir.Path()))}, {}}));
-  EXPECT_EQ(Status(), "Not a regular file");
-  EXPECT_TRUE(F.FileName.isEmpty());
-}
-
 // A desktop that prevents focus stealing shows a new window without
 // activating it. Whatever the user does to it before it is first active
 // stays done: the reset of the first activation has run before.
@@ -598,20 +487,6 @@ TEST(TreasuryEditorOnADarkDesktop, KeepsLightFacesBlackTextAndItsRedStatus) {
 
 // Run with QT_SCALE_FACTOR=2 (its own test entry): the layout stays in the
 // window's own pixels and is drawn with twice as many device pixels.
-TEST(HighDensity, TheTreasuryWindowKeepsItsLayoutAndDrawsSharper) {
-  TForm1 F;
-  F.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&F));
-  ASSERT_EQ(F.devicePixelRatio(), 2.0) << "this test needs QT_SCALE_FACTOR=2";
-  EXPECT_EQ(F.frameGeometry().size(), QSize(247, 136));
-  EXPECT_EQ(F.AmtMaskEdit1->geometry(), QRect(72, 8, 65, 22));
-  EXPECT_EQ(F.FileSaveButton1->geometry(), QRect(88, 80, 65, 25));
-  EXPECT_EQ(QFontInfo(F.FileNameLabel->font()).pixelSize(), 11);
-  const QPixmap Drawn = F.grab();
-  EXPECT_EQ(Drawn.size(), F.size() * 2);
-  EXPECT_EQ(Drawn.devicePixelRatio(), 2.0);
-}
-
 TEST_F(TreasuryEditor, EveryControlHasANameForScreenReaders) {
   TForm1& F = Form();
   const auto Name = [](QObject* Control) {

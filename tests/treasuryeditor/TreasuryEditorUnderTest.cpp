@@ -20,38 +20,63 @@ class TTreasuryEditorUnderTest : public TEditorUnderTest {
  public:
   TTreasuryEditorUnderTest() {
     window::TApplication::SetTitle("TAVREK Bucks");
-    Window = std::make_unique<TForm1>();
-    Form1 = Window.get();
-    Window->show();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+    Form = std::make_unique<TForm1>();
+    Form1 = Form.get();
+    Form->show();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Form.get()));
   }
   ~TTreasuryEditorUnderTest() override { Form1 = nullptr; }
 
   void MakeGameAt(const std::string& Path) const override {
     testsupport::TGameImage(testsupport::GameFileLength).Set(TreasuryField.Offset, {232, 3, 0, 0}).WriteTo(Path);
   }
+  QWidget* Window() const override { return Form.get(); }
   std::uint32_t MainFieldOffset() const override { return TreasuryField.Offset; }
   bool KeepsTheFileAfterASave() const override { return true; }
+  int FieldsRead() const override { return 1; }
+  int FieldsWritten() const override { return 1; }
 
   void Open(const std::string& Path) override {
+    Opened = Path;
     testsupport::ChooseInNextOpenDialog(Path);
-    QTest::mouseClick(Window->FileOpenButton1, Qt::LeftButton);
+    QTest::mouseClick(Form->FileOpenButton1, Qt::LeftButton);
   }
   void Edit() override {
-    testsupport::WaitUntilFocused(Window.get());
-    Window->AmtMaskEdit1->setFocus();
-    QTest::keyClick(Window->AmtMaskEdit1, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(Window->AmtMaskEdit1, Qt::Key_Delete);
-    QTest::keyClicks(Window->AmtMaskEdit1, EditedText);
-    EXPECT_EQ(Window->AmtMaskEdit1->Text(), EditedText);
+    testsupport::WaitUntilFocused(Form.get());
+    Form->AmtMaskEdit1->setFocus();
+    QTest::keyClick(Form->AmtMaskEdit1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Form->AmtMaskEdit1, Qt::Key_Delete);
+    QTest::keyClicks(Form->AmtMaskEdit1, EditedText);
+    EXPECT_EQ(Form->AmtMaskEdit1->Text(), EditedText);
   }
   void Save() override {
     testsupport::TUnexpectedDialogs Unexpected;
-    QTest::mouseClick(Window->FileSaveButton1, Qt::LeftButton);
+    QTest::mouseClick(Form->FileSaveButton1, Qt::LeftButton);
     EXPECT_TRUE(Unexpected.Seen().isEmpty()) << Unexpected.Seen().join(", ").toStdString();
   }
 
-  QString Status() const override { return Window->FileNameLabel->Text(); }
+  QString Status() const override { return Form->FileNameLabel->Text(); }
+  const QLabel* StatusLabel() const override { return Form->FileNameLabel; }
+  QString FileName() const override { return Form->FileName; }
+  void ExpectShowsTheGame(const std::string& Path) const override {
+    EXPECT_EQ(Form->FileNameLabel->Text(), QString::fromStdString(Path));
+    EXPECT_EQ(Form->AmtMaskEdit1->Text(), "1000");
+    EXPECT_EQ(Form->focusWidget(), Form->AmtMaskEdit1);
+    EXPECT_EQ(Form->FileName, QString::fromStdString(Path));
+  }
+  void ExpectShowsNoGame() const override {
+    EXPECT_EQ(Form->AmtMaskEdit1->Text(), "");
+    EXPECT_TRUE(Form->FileName.isEmpty());
+  }
+  std::vector<QWidget*> DropTargets() const override {
+    // The amount field takes no drop of its own: a file dropped there opens.
+    return {Form->AmtMaskEdit1, Form->FileNameLabel, Form->Panel2};
+  }
+  std::vector<std::pair<QWidget*, QRect>> SomeBounds() const override {
+    return {{Form->AmtMaskEdit1, {72, 8, 65, 22}}, {Form->FileSaveButton1, {88, 80, 65, 25}}};
+  }
+  QSize OuterSize() const override { return {247, 136}; }
+  std::pair<QWidget*, int> SomeFontPixelSize() const override { return {Form->FileNameLabel, 11}; }
   QString SavedStatus() const override { return "Game Saved!"; }
   TBytes Saved(const TBytes& Before) const override {
     testsupport::TGameImage After(Before.size());
@@ -59,12 +84,13 @@ class TTreasuryEditorUnderTest : public TEditorUnderTest {
     return After.Bytes();
   }
   bool StillHoldsTheEdit() const override {
-    return !Window->FileName.isEmpty() && Window->AmtMaskEdit1->Text() == EditedText;
+    return Form->FileName == QString::fromStdString(Opened) && Form->AmtMaskEdit1->Text() == EditedText;
   }
 
  private:
   const QString EditedText = "-4321";
-  std::unique_ptr<TForm1> Window;
+  std::unique_ptr<TForm1> Form;
+  std::string Opened;
 };
 
 }  // namespace

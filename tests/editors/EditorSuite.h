@@ -1,0 +1,12 @@
+#pragma once
+// The tests shared by both editors are compiled into each editor's test
+// program, which names its editor with EDITOR (RaceEditor, TreasuryEditor):
+// EDITOR_SUITE(SavedGame) is then RaceEditorSavedGame or TreasuryEditorSavedGame.
+
+#ifndef EDITOR
+#error "EDITOR names the editor whose test program this is"
+#endif
+
+#define EDITOR_SUITE_PASTED(Editor, Topic) Editor##Topic
+#define EDITOR_SUITE_OF(Editor, Topic) EDITOR_SUITE_PASTED(Editor, Topic)
+#define EDITOR_SUITE(Topic) EDITOR_SUITE_OF(EDITOR, Topic)

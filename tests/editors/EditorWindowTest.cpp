@@ -1,0 +1,172 @@
+// What both editors' windows do alike, run against each editor's real
+// window: every file fault shown with its reason, drops, paths with markup,
+// a file that stops being a regular file, and a window at twice the density.
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QLabel>
+#include <QPixmap>
+#include <QTest>
+#include <QUrl>
+#include <QWidget>
+#include <filesystem>
+#include <vector>
+
+#include "EditorSuite.h"
+#include "EditorUnderTest.h"
+#include "FaultInjection.h"
+#include "GameFiles.h"
+#include "Gestures.h"
+#include "QtPrinters.h"
+
+using editortests::MakeEditorUnderTest;
+using testsupport::ReadWholeFile;
+using testsupport::TBytes;
+using testsupport::TCall;
+using testsupport::TFault;
+using testsupport::TTempDir;
+
+namespace {
+
+struct TFaultShown {
+  TFault Fault;
+  QString Shown;
+};
+
+// A failure at each call of a save that writes Fields fields.
+std::vector<TFaultShown> SaveFaults(int Fields) {
+  std::vector<TFaultShown> Faults = {
+      {{TCall::Stat, 1}, "Not saved: Cannot open the file"},
+      {{TCall::Open, 1}, "Not saved: Cannot open the file"},
+      {{TCall::Fstat, 1}, "Not saved: Cannot open the file"},
+  };
+  for (int Field = 1; Field <= Fields; ++Field) {
+    Faults.push_back({{TCall::Pread, Field}, "Not saved: Read error"});
+    Faults.push_back({{TCall::Pwrite, Field}, "Not saved: Write error"});
+  }
+  Faults.push_back({{TCall::Fdatasync, 1}, "Not saved: Could not write to disk"});
+  Faults.push_back({{TCall::Close, 1}, "Not saved: Could not close the file"});
+  return Faults;
+}
+
+// A failure at each call of a load that reads Fields fields.
+std::vector<TFaultShown> LoadFaults(int Fields) {
+  std::vector<TFaultShown> Faults = {
+      {{TCall::Stat, 1}, "Cannot open the file"},
+      {{TCall::Fstat, 1}, "Cannot open the file"},
+  };
+  for (int Field = 1; Field <= Fields; ++Field) Faults.push_back({{TCall::Pread, Field}, "Read error"});
+  Faults.push_back({{TCall::Close, 1}, "Could not close the file"});
+  return Faults;
+}
+
+}  // namespace
+
+TEST(EDITOR_SUITE(Window), AFaultAtAnyStepIsShownAndNothingIsReportedSaved) {
+  TTempDir Dir;
+  auto Editor = MakeEditorUnderTest();
+  const std::string Path = Dir.File("GAME1.GAM");
+  Editor->MakeGameAt(Path);
+  const TBytes Before = ReadWholeFile(Path);
+  Editor->Open(Path);
+  Editor->Edit();
+
+  for (const TFaultShown& Case : SaveFaults(Editor->FieldsWritten())) {
+    SCOPED_TRACE(testsupport::Describe(Case.Fault));
+    {
+      testsupport::TArmedFault Armed(Case.Fault);
+      Editor->Save();
+      EXPECT_TRUE(Armed.Happened());
+    }
+    EXPECT_EQ(Editor->Status(), Case.Shown);
+    EXPECT_TRUE(Editor->StillHoldsTheEdit());
+    EXPECT_EQ(ReadWholeFile(Path), Before);
+  }
+
+  for (const TFaultShown& Case : LoadFaults(Editor->FieldsRead())) {
+    SCOPED_TRACE(testsupport::Describe(Case.Fault));
+    testsupport::TArmedFault Armed(Case.Fault);
+    Editor->Open(Path);
+    EXPECT_TRUE(Armed.Happened());
+    EXPECT_EQ(Editor->Status(), Case.Shown);
+    Editor->ExpectShowsNoGame();
+  }
+}
+
+TEST(EDITOR_SUITE(Window), ADroppedSavedGameOpensLikeOpenAndAnythingElseIsRefused) {
+  TTempDir Dir;
+  auto Editor = MakeEditorUnderTest();
+  const std::string Path = Dir.File("GAME1.GAM");
+  const std::string Other = Dir.File("GAME2.GAM");
+  Editor->MakeGameAt(Path);
+  Editor->MakeGameAt(Other);
+  const std::vector<QWidget*> Targets = Editor->DropTargets();
+
+  using testsupport::DropOn;
+  const QUrl File = QUrl::fromLocalFile(QString::fromStdString(Path));
+  ASSERT_TRUE(DropOn(Targets.front(), {{File}, {}}));
+  Editor->ExpectShowsTheGame(Path);
+
+  const testsupport::TDropped Refused[] = {
+      {{File, QUrl::fromLocalFile(QString::fromStdString(Other))}, {}},
+      {{QUrl("https://example.com/GAME2.GAM")}, {}},
+      {{}, QString::fromStdString(Other)},
+  };
+  for (const auto& What : Refused) {
+    for (QWidget* Target : Targets) {
+      SCOPED_TRACE(Target->metaObject()->className());
+      EXPECT_FALSE(DropOn(Target, What));
+      Editor->ExpectShowsTheGame(Path);
+    }
+  }
+
+  // A folder is a path like any other: refused as Open would refuse it.
+  ASSERT_TRUE(DropOn(Targets.back(), {{QUrl::fromLocalFile(QString::fromStdString(Dir.Path()))}, {}}));
+  EXPECT_EQ(Editor->Status(), "Not a regular file");
+  Editor->ExpectShowsNoGame();
+}
+
+TEST(EDITOR_SUITE(Window), APathWithMarkupShowsLiterally) {
+  TTempDir Dir;
+  auto Editor = MakeEditorUnderTest();
+  // A path holds no "/" but its separators: markup without closing tags.
+  const std::string Folder = Dir.File("<b><i>bold &amp;");
+  std::filesystem::create_directory(Folder);
+  const std::string Path = Folder + "/<img src=x>&lt;.GAM";
+  Editor->MakeGameAt(Path);
+  Editor->Open(Path);
+  Editor->ExpectShowsTheGame(Path);
+  EXPECT_EQ(Editor->StatusLabel()->textFormat(), Qt::PlainText);
+  EXPECT_TRUE(Editor->StatusLabel()->toolTip().contains(QString::fromStdString(Path).toHtmlEscaped()));
+}
+
+TEST(EDITOR_SUITE(Window), AFileReplacedBetweenOpenAndSaveIsRefusedAndLeftAsItIs) {
+  for (const testsupport::TReplacement& Replacement : testsupport::NotRegularReplacements()) {
+    SCOPED_TRACE(Replacement.Name);
+    TTempDir Dir;
+    auto Editor = MakeEditorUnderTest();
+    const std::string Path = Dir.File("GAME.GAM");
+    Editor->MakeGameAt(Path);
+    Editor->Open(Path);
+    Editor->Edit();
+    std::filesystem::remove(Path);
+    Replacement.Put(Path);
+    Editor->Save();
+    EXPECT_EQ(Editor->Status(), "Not saved: Not a regular file");
+    EXPECT_TRUE(Editor->StillHoldsTheEdit());
+    EXPECT_TRUE(Replacement.StillThere(Path));
+  }
+}
+
+TEST(EDITOR_SUITE(HighDensity), TheWindowKeepsItsLayoutAndDrawsSharper) {
+  auto Editor = MakeEditorUnderTest();
+  QWidget* Window = Editor->Window();
+  ASSERT_EQ(Window->devicePixelRatio(), 2.0) << "this test needs QT_SCALE_FACTOR=2";
+  EXPECT_EQ(Window->frameGeometry().size(), Editor->OuterSize());
+  for (const auto& [Control, Bounds] : Editor->SomeBounds()) EXPECT_EQ(Control->geometry(), Bounds);
+  const auto [Label, PixelSize] = Editor->SomeFontPixelSize();
+  EXPECT_EQ(QFontInfo(Label->font()).pixelSize(), PixelSize);
+  const QPixmap Drawn = Window->grab();
+  EXPECT_EQ(Drawn.size(), Window->size() * 2);
+  EXPECT_EQ(Drawn.devicePixelRatio(), 2.0);
+}
