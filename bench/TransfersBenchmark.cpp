@@ -80,13 +80,13 @@ BENCHMARK(EncodeRace);
 
 void Balance(benchmark::State& State) {
   const TRaceSettings Race = SampleRace();
-  for (auto _ : State) benchmark::DoNotOptimize(PickPointBalance(Race));
+  for (auto _ : State) benchmark::DoNotOptimize(racerules::PickPointBalance(Race));
 }
 BENCHMARK(Balance);
 
 void HomeWorld(benchmark::State& State) {
   const TRaceSettings Race = SampleRace();
-  for (auto _ : State) benchmark::DoNotOptimize(HomeWorldText(Race));
+  for (auto _ : State) benchmark::DoNotOptimize(racerules::HomeWorldText(Race));
 }
 BENCHMARK(HomeWorld);
 

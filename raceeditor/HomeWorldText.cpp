@@ -1,5 +1,7 @@
 #include "HomeWorldText.h"
 
+namespace racerules {
+
 std::string HomeWorldText(const savedgame::TRaceSettings& S) {
   // The gravity pieces carry no leading space and the others do: "Large"
   // alone reads "Home World:  Large", with two spaces after the colon.
@@ -12,3 +14,5 @@ std::string HomeWorldText(const savedgame::TRaceSettings& S) {
   if (S.Artifact) Pieces += " Artifact";
   return "Home World: " + (Pieces.empty() ? std::string("Normal") : Pieces);
 }
+
+}  // namespace racerules

@@ -5,4 +5,8 @@
 
 #include "RaceSettings.h"
 
+namespace racerules {
+
 std::string HomeWorldText(const savedgame::TRaceSettings& Settings);
+
+}  // namespace racerules

@@ -287,7 +287,7 @@ void TForm1::ReadGameFile() {
   }
   SetRaceSettings(Loaded.Settings);
   RaceNameLabel->SetText(QString::fromStdString(Loaded.RaceName));
-  HomeWorldLabel->SetText(QString::fromStdString(HomeWorldText(Loaded.Settings)));
+  HomeWorldLabel->SetText(QString::fromStdString(racerules::HomeWorldText(Loaded.Settings)));
   ShowPickPoints();
 }
 
@@ -353,7 +353,7 @@ void TForm1::IndustryMaskEditChange() { ShowPickPoints(); }
 void TForm1::ScienceMaskEditChange() { ShowPickPoints(); }
 
 void TForm1::ShowPickPoints() {
-  Balance = PickPointBalance(GetRaceSettings());
+  Balance = racerules::PickPointBalance(GetRaceSettings());
   PickPointLabel->SetText(QStringLiteral("Pick Points: %1").arg(Balance));
 }
 

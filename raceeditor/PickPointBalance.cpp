@@ -1,5 +1,7 @@
 #include "PickPointBalance.h"
 
+namespace racerules {
+
 namespace {
 
 constexpr int Budget = 10;
@@ -73,3 +75,5 @@ std::int16_t PickPointBalance(const savedgame::TRaceSettings& S) {
   // Every pick is bounded, so the sum always lies well inside 16 bits.
   return static_cast<std::int16_t>(Balance);
 }
+
+}  // namespace racerules

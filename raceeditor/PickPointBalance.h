@@ -6,4 +6,8 @@
 
 #include "RaceSettings.h"
 
+namespace racerules {
+
 std::int16_t PickPointBalance(const savedgame::TRaceSettings& Settings);
+
+}  // namespace racerules

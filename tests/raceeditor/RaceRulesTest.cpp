@@ -79,7 +79,7 @@ TEST(PickPointBalance, FromTheDefaults) {
     SCOPED_TRACE(Case.Name);
     TRaceSettings S;
     Case.Change(S);
-    EXPECT_EQ(PickPointBalance(S), Case.Expected);
+    EXPECT_EQ(racerules::PickPointBalance(S), Case.Expected);
   }
 }
 
@@ -104,6 +104,6 @@ TEST(HomeWorldText, PiecesInOrderWithTheirSpaces) {
     SCOPED_TRACE(Case.Name);
     TRaceSettings S;
     Case.Change(S);
-    EXPECT_EQ(HomeWorldText(S), Case.Expected);
+    EXPECT_EQ(racerules::HomeWorldText(S), Case.Expected);
   }
 }
