@@ -1,4 +1,4 @@
-// One race load or save and nothing else between two marker calls, for
+// One load or save (of a race or a treasury) and nothing else between two marker calls, for
 // counting its system calls with strace. The markers are writes to the
 // invalid descriptor -1, which strace shows and the kernel refuses at once.
 // Usage: one-transfer load|save|treasury-load|treasury-save FILE

@@ -1,24 +1,32 @@
-// What the editors' work costs: the race codec and rules per race, and each
-// load and save on a real file beside its floor, the same bytes moved by the
-// plain system calls that such a transfer cannot do without.
+// Each load and save of the editors on a real file beside its floor: the
+// plain open, pread or pwrite (and, for a save, the flush that makes it a
+// save) and close that such a transfer cannot do without. Between the floor
+// and ours stand the calls that our file layer adds, each as a case of its
+// own: the stat of the path before the open (a folder, a pipe or a device is
+// refused unopened), the fstat of the open file (its identity and length) and,
+// in a save, the read of each field's old bytes before it is written (what a
+// failed save puts back). The last of them makes the same calls as ours, made
+// directly; what ours costs beyond it is the library itself.
+//
+// Every round runs each case once, a batch of transfers, in a fresh random
+// order; each case is compared with the floor round by round.
 //
 // The file lives in $BENCH_DIR (default: the current folder), so that the
 // same run can be made on a disk and on tmpfs (where the flush is nearly free).
-#include <benchmark/benchmark.h>
-
+// Usage: transfers-benchmark [ROUNDS]   (default 200)
 #include <array>
 #include <cstdio>
-#include <map>
 #include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
+#include <random>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 #include "FieldMap.h"
-#include "HomeWorldText.h"
-#include "PickPointBalance.h"
+#include "PairedRounds.h"
 #include "RaceFile.h"
 #include "RaceRecordCodec.h"
 #include "Treasury.h"
@@ -60,159 +68,188 @@ TRaceSettings SampleRace() {
   return S;
 }
 
-void CheckOk(benchmark::State& State, const TFileStatus& Status) {
-  if (!Status.Ok()) State.SkipWithError(FullReason(Status).c_str());
+// Set by any call that did not do its whole job; the table is then refused.
+bool Failed = false;
+void Expect(bool Done) { Failed = Failed || !Done; }
+
+// The open flags of our file layer, in every case alike.
+constexpr int ReadFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+constexpr int WriteFlags = O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+// Opens the game, with the stat before and the fstat after when asked for.
+template <bool Stat, bool Fstat>
+int OpenGame(int Flags) {
+  [[maybe_unused]] struct stat Info {};
+  if constexpr (Stat) Expect(::stat(GameFile().c_str(), &Info) == 0);
+  const int Fd = ::open(GameFile().c_str(), Flags);
+  Expect(Fd >= 0);
+  if constexpr (Fstat) Expect(::fstat(Fd, &Info) == 0);
+  return Fd;
 }
 
-// --- The codec and the rules ---------------------------------------------------
-
-void DecodeRace(benchmark::State& State) {
-  const TRaceRecordBytes Record = EncodeRaceRecord(SampleRace());
-  for (auto _ : State) benchmark::DoNotOptimize(DecodeRaceRecord(Record));
+void ReadField(int Fd, const TField& Field) {
+  std::array<std::uint8_t, 32> Bytes{};
+  Expect(::pread(Fd, Bytes.data(), Field.Width, Field.Offset) == static_cast<ssize_t>(Field.Width));
 }
-BENCHMARK(DecodeRace);
 
-void EncodeRace(benchmark::State& State) {
-  const TRaceSettings Race = SampleRace();
-  for (auto _ : State) benchmark::DoNotOptimize(EncodeRaceRecord(Race));
+template <bool Rollback>
+void WriteField(int Fd, const TField& Field, const std::uint8_t* Bytes) {
+  if constexpr (Rollback) ReadField(Fd, Field);
+  Expect(::pwrite(Fd, Bytes, Field.Width, Field.Offset) == static_cast<ssize_t>(Field.Width));
 }
-BENCHMARK(EncodeRace);
 
-void Balance(benchmark::State& State) {
-  const TRaceSettings Race = SampleRace();
-  for (auto _ : State) benchmark::DoNotOptimize(racerules::PickPointBalance(Race));
+void FlushAndClose(int Fd) {
+  Expect(::fdatasync(Fd) == 0);
+  Expect(::close(Fd) == 0);
 }
-BENCHMARK(Balance);
 
-void HomeWorld(benchmark::State& State) {
-  const TRaceSettings Race = SampleRace();
-  for (auto _ : State) benchmark::DoNotOptimize(racerules::HomeWorldText(Race));
+template <bool Stat, bool Fstat>
+void PlainRaceLoad() {
+  const int Fd = OpenGame<Stat, Fstat>(ReadFlags);
+  ReadField(Fd, RaceNameField);
+  ReadField(Fd, RaceRecord);
+  Expect(::close(Fd) == 0);
 }
-BENCHMARK(HomeWorld);
 
-// --- Files, and their floors ------------------------------------------------------
-
-void RaceLoad(benchmark::State& State) {
-  CheckOk(State, SaveRace(GameFile(), GameIdentity(), SampleRace(), 5));
-  for (auto _ : State) {
-    const TLoadedRace Loaded = LoadRace(GameFile());
-    benchmark::DoNotOptimize(Loaded.Settings);
-  }
+// With a negative balance: both markers and the record, as ours below.
+template <bool Stat, bool Fstat, bool Rollback>
+void PlainRaceSave() {
+  static const TRaceRecordBytes Record = EncodeRaceRecord(SampleRace());
+  const int Fd = OpenGame<Stat, Fstat>(WriteFlags);
+  WriteField<Rollback>(Fd, NegativeBalanceMarkerA, &NegativeBalanceMarkerAValue);
+  WriteField<Rollback>(Fd, RaceRecord, Record.data());
+  WriteField<Rollback>(Fd, NegativeBalanceMarkerB, &NegativeBalanceMarkerBValue);
+  FlushAndClose(Fd);
 }
-BENCHMARK(RaceLoad);
 
-// Open, size check, the name and the record, close.
-void RaceLoadFloor(benchmark::State& State) {
-  std::array<std::uint8_t, RaceNameField.Width> Name{};
-  std::array<std::uint8_t, RaceRecord.Width> Record{};
-  for (auto _ : State) {
-    const int Fd = ::open(GameFile().c_str(), O_RDONLY);
-    struct stat Info {};
-    ::fstat(Fd, &Info);
-    benchmark::DoNotOptimize(::pread(Fd, Name.data(), Name.size(), RaceNameField.Offset));
-    benchmark::DoNotOptimize(::pread(Fd, Record.data(), Record.size(), RaceRecord.Offset));
-    ::close(Fd);
-  }
+template <bool Stat, bool Fstat>
+void PlainTreasuryLoad() {
+  const int Fd = OpenGame<Stat, Fstat>(ReadFlags);
+  ReadField(Fd, TreasuryField);
+  Expect(::close(Fd) == 0);
 }
-BENCHMARK(RaceLoadFloor);
 
-// With a negative balance: both markers and the record.
-void RaceSave(benchmark::State& State) {
-  const TRaceSettings Race = SampleRace();
-  for (auto _ : State) CheckOk(State, SaveRace(GameFile(), GameIdentity(), Race, -3));
+template <bool Stat, bool Fstat, bool Rollback>
+void PlainTreasurySave() {
+  static const auto Bytes = EncodeTreasury(2500);
+  const int Fd = OpenGame<Stat, Fstat>(WriteFlags);
+  WriteField<Rollback>(Fd, TreasuryField, Bytes.data());
+  FlushAndClose(Fd);
 }
-BENCHMARK(RaceSave);
 
-// Open, size check, three writes, the flush, close.
-void RaceSaveFloor(benchmark::State& State) {
-  const TRaceRecordBytes Record = EncodeRaceRecord(SampleRace());
-  const std::uint8_t A = NegativeBalanceMarkerAValue, B = NegativeBalanceMarkerBValue;
-  for (auto _ : State) {
-    const int Fd = ::open(GameFile().c_str(), O_RDWR);
-    struct stat Info {};
-    ::fstat(Fd, &Info);
-    benchmark::DoNotOptimize(::pwrite(Fd, &A, 1, NegativeBalanceMarkerA.Offset));
-    benchmark::DoNotOptimize(::pwrite(Fd, Record.data(), Record.size(), RaceRecord.Offset));
-    benchmark::DoNotOptimize(::pwrite(Fd, &B, 1, NegativeBalanceMarkerB.Offset));
-    ::fdatasync(Fd);
-    ::close(Fd);
-  }
-}
-BENCHMARK(RaceSaveFloor);
+void OurRaceLoad() { Expect(LoadRace(GameFile()).Status.Ok()); }
+void OurRaceSave() { Expect(SaveRace(GameFile(), GameIdentity(), SampleRace(), -3).Ok()); }
+void OurTreasuryLoad() { Expect(LoadTreasury(GameFile()).Status.Ok()); }
+void OurTreasurySave() { Expect(SaveTreasury(GameFile(), GameIdentity(), 2500).Ok()); }
 
-void TreasuryLoad(benchmark::State& State) {
-  for (auto _ : State) benchmark::DoNotOptimize(LoadTreasury(GameFile()).Amount);
-}
-BENCHMARK(TreasuryLoad);
-
-void TreasuryLoadFloor(benchmark::State& State) {
-  std::array<std::uint8_t, 4> Bytes{};
-  for (auto _ : State) {
-    const int Fd = ::open(GameFile().c_str(), O_RDONLY);
-    struct stat Info {};
-    ::fstat(Fd, &Info);
-    benchmark::DoNotOptimize(::pread(Fd, Bytes.data(), Bytes.size(), TreasuryField.Offset));
-    ::close(Fd);
-  }
-}
-BENCHMARK(TreasuryLoadFloor);
-
-void TreasurySave(benchmark::State& State) {
-  for (auto _ : State) CheckOk(State, SaveTreasury(GameFile(), GameIdentity(), 2500));
-}
-BENCHMARK(TreasurySave);
-
-void TreasurySaveFloor(benchmark::State& State) {
-  const auto Bytes = EncodeTreasury(2500);
-  for (auto _ : State) {
-    const int Fd = ::open(GameFile().c_str(), O_RDWR);
-    struct stat Info {};
-    ::fstat(Fd, &Info);
-    benchmark::DoNotOptimize(::pwrite(Fd, Bytes.data(), Bytes.size(), TreasuryField.Offset));
-    ::fdatasync(Fd);
-    ::close(Fd);
-  }
-}
-BENCHMARK(TreasurySaveFloor);
-
-// Collects every result quietly, then prints one short table: each file
-// operation beside its floor, and the codec's costs.
-class TSummary : public benchmark::BenchmarkReporter {
- public:
-  bool ReportContext(const Context&) override { return true; }
-  void ReportRuns(const std::vector<Run>& Runs) override {
-    for (const Run& Result : Runs)
-      if (!Result.error_occurred)
-        Nanoseconds[Result.benchmark_name()] =
-            Result.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(Result.time_unit) * 1e9;
-  }
-  void Print() const {
-    std::printf("Codec and rules, per race:\n");
-    for (const char* Name : {"DecodeRace", "EncodeRace", "Balance", "HomeWorld"})
-      std::printf("  %-14s %8.1f ns\n", Name, At(Name));
-    std::printf("File operations (file in %s):\n", std::getenv("BENCH_DIR") ? std::getenv("BENCH_DIR") : ".");
-    std::printf("  %-14s %10s %10s %7s\n", "", "ours", "floor", "ratio");
-    for (const char* Name : {"RaceLoad", "RaceSave", "TreasuryLoad", "TreasurySave"}) {
-      const double Ours = At(Name), Floor = At(std::string(Name) + "Floor");
-      std::printf("  %-14s %7.1f us %7.1f us %6.2fx\n", Name, Ours / 1e3, Floor / 1e3, Ours / Floor);
-    }
-  }
-
- private:
-  double At(const std::string& Name) const {
-    const auto Found = Nanoseconds.find(Name);
-    return Found == Nanoseconds.end() ? 0 : Found->second;
-  }
-  std::map<std::string, double> Nanoseconds;
+struct TCase {
+  const char* Label;
+  void (*Run)();
+  std::vector<double> Nanoseconds;  // per transfer, one for each round
 };
+
+// One operation's cases: the floor first, each later one adding one thing to
+// the one before it, ours last.
+struct TOperation {
+  const char* Name;
+  std::vector<TCase> Ladder;
+  int Batch = 1;  // transfers per case and round
+};
+
+long long NowNs() {
+  timespec Now{};
+  clock_gettime(CLOCK_MONOTONIC, &Now);
+  return static_cast<long long>(Now.tv_sec) * 1000000000LL + Now.tv_nsec;
+}
+
+double TimeBatch(const TCase& Case, int Batch) {
+  const long long Start = NowNs();
+  for (int I = 0; I < Batch; ++I) Case.Run();
+  return static_cast<double>(NowNs() - Start) / Batch;
+}
+
+// Enough transfers per batch for about two milliseconds of the floor, so that
+// the clock's own cost and granularity vanish in it.
+int BatchFor(const TCase& Floor) {
+  const double Each = TimeBatch(Floor, 20);
+  const double Wanted = 2e6 / (Each > 1 ? Each : 1);
+  return Wanted < 1 ? 1 : Wanted > 10000 ? 10000 : static_cast<int>(Wanted);
+}
+
+void Print(const TOperation& Operation) {
+  std::printf("  %-46s %11s %25s %23s\n", Operation.Name, "time", "step, us", "ratio to the floor");
+  const std::vector<double>& Floor = Operation.Ladder.front().Nanoseconds;
+  for (std::size_t I = 0; I < Operation.Ladder.size(); ++I) {
+    const TCase& Case = Operation.Ladder[I];
+    std::printf("    %-44s %7.2f us", Case.Label, bench::Estimate(Case.Nanoseconds).Median / 1e3);
+    if (I > 0) {
+      const bench::TEstimate Step = bench::Estimate(bench::Differences(Case.Nanoseconds, Operation.Ladder[I - 1].Nanoseconds));
+      const bench::TEstimate Ratio = bench::Estimate(bench::Ratios(Case.Nanoseconds, Floor));
+      std::printf("  %+6.2f [%+6.2f, %+6.2f]  %5.3fx [%5.3f, %5.3f]", Step.Median / 1e3, Step.Low / 1e3,
+                  Step.High / 1e3, Ratio.Median, Ratio.Low, Ratio.High);
+    }
+    std::printf("\n");
+  }
+}
 
 }  // namespace
 
 int main(int ArgC, char** ArgV) {
-  benchmark::Initialize(&ArgC, ArgV);
-  TSummary Summary;
-  benchmark::RunSpecifiedBenchmarks(&Summary);
-  Summary.Print();
-  benchmark::Shutdown();
+  const int Rounds = ArgC > 1 ? std::atoi(ArgV[1]) : 200;
+  if (Rounds < 1) {
+    std::fprintf(stderr, "usage: transfers-benchmark [ROUNDS]\n");
+    return 2;
+  }
+  // The race name and record first, so that a load reads a race.
+  Expect(SaveRace(GameFile(), GameIdentity(), SampleRace(), 5).Ok());
+
+  std::vector<TOperation> Operations = {
+      {"race load",
+       {{"floor: open, pread name, pread record, close", PlainRaceLoad<false, false>, {}},
+        {"+ stat of the path before the open", PlainRaceLoad<true, false>, {}},
+        {"+ fstat of the open file", PlainRaceLoad<true, true>, {}},
+        {"ours: LoadRace", OurRaceLoad, {}}}},
+      {"race save (negative balance: 3 fields)",
+       {{"floor: open, 3 pwrite, fdatasync, close", PlainRaceSave<false, false, false>, {}},
+        {"+ stat of the path before the open", PlainRaceSave<true, false, false>, {}},
+        {"+ fstat of the open file", PlainRaceSave<true, true, false>, {}},
+        {"+ rollback read before each pwrite (3 pread)", PlainRaceSave<true, true, true>, {}},
+        {"ours: SaveRace", OurRaceSave, {}}}},
+      {"treasury load",
+       {{"floor: open, pread, close", PlainTreasuryLoad<false, false>, {}},
+        {"+ stat of the path before the open", PlainTreasuryLoad<true, false>, {}},
+        {"+ fstat of the open file", PlainTreasuryLoad<true, true>, {}},
+        {"ours: LoadTreasury", OurTreasuryLoad, {}}}},
+      {"treasury save",
+       {{"floor: open, pwrite, fdatasync, close", PlainTreasurySave<false, false, false>, {}},
+        {"+ stat of the path before the open", PlainTreasurySave<true, false, false>, {}},
+        {"+ fstat of the open file", PlainTreasurySave<true, true, false>, {}},
+        {"+ rollback read before the pwrite (1 pread)", PlainTreasurySave<true, true, true>, {}},
+        {"ours: SaveTreasury", OurTreasurySave, {}}}},
+  };
+
+  std::vector<std::pair<TOperation*, TCase*>> Cases;
+  for (TOperation& Operation : Operations) {
+    Operation.Batch = BatchFor(Operation.Ladder.front());
+    for (TCase& Case : Operation.Ladder) Cases.emplace_back(&Operation, &Case);
+  }
+  std::mt19937 Random(20261223);
+  // Round 0 warms the file cache and is not counted.
+  for (int Round = 0; Round <= Rounds; ++Round)
+    for (std::size_t Index : bench::ShuffledOrder(Cases.size(), Random)) {
+      auto [Operation, Case] = Cases[Index];
+      const double Each = TimeBatch(*Case, Operation->Batch);
+      if (Round > 0) Case->Nanoseconds.push_back(Each);
+    }
+  if (Failed) {
+    std::fprintf(stderr, "a transfer failed: no table\n");
+    return 1;
+  }
+
+  const char* Dir = std::getenv("BENCH_DIR");
+  std::printf("File operations (file in %s), %d rounds, every case once a round in a fresh random order;\n",
+              Dir && *Dir ? Dir : ".", Rounds);
+  std::printf("medians per transfer, and of the per-round steps and ratios, with their 95%% intervals:\n");
+  for (const TOperation& Operation : Operations) Print(Operation);
   return 0;
 }

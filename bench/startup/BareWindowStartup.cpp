@@ -4,11 +4,13 @@
 #include <QMainWindow>
 #include <cstring>
 
-#include "FirstPaint.h"
+#include "StartupMarks.h"
 
 int main(int ArgC, char** ArgV) {
+  bench::Mark("main");
   const bool Race = ArgC > 1 && std::strcmp(ArgV[1], "race") == 0;
   QApplication Application(ArgC, ArgV);
+  bench::Mark("application");
   QMainWindow Window;
   Window.setFixedSize(Race ? QSize(570, 374) : QSize(247, 136));
   Window.setWindowTitle(Race ? QStringLiteral("TAVREK2 Race Editor 1.2") : QStringLiteral("Tavrek Bucks"));

@@ -1,17 +1,47 @@
 #pragma once
-// What the plain-Qt reference windows share: the same font requests as the
-// editors, and a raised panel from Qt's own QFrame.
+// What the plain-Qt reference windows share: the choice between the editors'
+// own fonts and Qt's default font everywhere, the editors' font requests, and
+// a raised panel from Qt's own QFrame.
 
 #include <QFont>
 #include <QFrame>
 #include <QRect>
+#include <QWidget>
+#include <cstring>
 
 namespace bench {
+
+// From a reference's first argument: "same-fonts" asks for every font the
+// editor asks for, "default-fonts" for none, so that the difference between
+// the two is what the fonts cost.
+class TFonts {
+ public:
+  TFonts(int ArgC, char** ArgV)
+      : Same(ArgC > 1 && std::strcmp(ArgV[1], "same-fonts") == 0),
+        Valid(ArgC > 1 && (Same || std::strcmp(ArgV[1], "default-fonts") == 0)) {}
+
+  // False for any other argument: the program then says how to call it.
+  bool IsValid() const { return Valid; }
+  void Set(QWidget* Widget, const QFont& Font) const {
+    if (Same) Widget->setFont(Font);
+  }
+
+ private:
+  bool Same;
+  bool Valid;
+};
 
 inline QFont Arial(int Pixels, bool Bold = false) {
   QFont Font(QStringLiteral("Arial"));
   Font.setPixelSize(Pixels);
   Font.setBold(Bold);
+  return Font;
+}
+
+// The desktop's own font at the given pixel size, as the editors' windows have it.
+inline QFont SystemFont(const QWidget* Window, int Pixels) {
+  QFont Font = Window->font();
+  Font.setPixelSize(Pixels);
   return Font;
 }
 

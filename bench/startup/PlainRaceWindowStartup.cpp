@@ -1,5 +1,7 @@
 // A reference for the start-up benchmark: the race editor's controls written
-// directly against Qt, with no window layer and no commands.
+// directly against Qt, with no window layer and no commands, with the
+// editor's fonts or Qt's default font.
+// Usage: plain-race-window-startup same-fonts|default-fonts
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,10 +14,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <cstdio>
 #include <vector>
 
-#include "FirstPaint.h"
 #include "PlainQt.h"
+#include "StartupMarks.h"
 
 namespace {
 
@@ -31,13 +34,18 @@ using bench::Arial;
 using bench::Panel;
 
 int main(int ArgC, char** ArgV) {
+  bench::Mark("main");
+  const bench::TFonts Fonts(ArgC, ArgV);
+  if (!Fonts.IsValid()) {
+    std::fprintf(stderr, "usage: plain-race-window-startup same-fonts|default-fonts\n");
+    return 2;
+  }
   QApplication Application(ArgC, ArgV);
+  bench::Mark("application");
   QMainWindow Window;
   Window.setWindowTitle(QStringLiteral("TAVREK2 Race Editor 1.2"));
   Window.setFixedSize(570, 374);
-  QFont Base = QApplication::font();
-  Base.setPixelSize(13);
-  Window.setFont(Base);
+  Fonts.Set(&Window, bench::SystemFont(&Window, 13));
   QMenu* File = Window.menuBar()->addMenu(QStringLiteral("&File"));
   File->addAction(QStringLiteral("&Open"))->setShortcut(Qt::Key_F3);
   File->addAction(QStringLiteral("&Save"))->setShortcut(Qt::Key_F2);
@@ -51,7 +59,7 @@ int main(int ArgC, char** ArgV) {
   for (QRect Bounds : {QRect(5, 5, 152, 14), QRect(4, 17, 233, 14)}) {
     auto* Line = new QLabel(Status);
     Line->setGeometry(Bounds);
-    Line->setFont(Arial(11, true));
+    Fonts.Set(Line, Arial(11, true));
   }
   const std::pair<QRect, const char*> Labels[] = {
       {{272, 4, 69, 15}, "Race Name:"}, {{344, 4, 133, 15}, ""}, {{272, 28, 70, 15}, "Government:"},
@@ -60,13 +68,13 @@ int main(int ArgC, char** ArgV) {
   for (const auto& [Bounds, Caption] : Labels) {
     auto* Label = new QLabel(QString::fromLatin1(Caption), Client);
     Label->setGeometry(Bounds);
-    Label->setFont(Text);
+    Fonts.Set(Label, Text);
   }
   auto* Government = new QComboBox(Client);
   Government->addItems({"Feudal", "Confederation", "Dictatorship", "Imperium", "Democracy", "Federation",
                         "Unification", "Galactic Unification"});
   Government->setGeometry(344, 24, 133, 23);
-  Government->setFont(Text);
+  Fonts.Set(Government, Text);
 
   const TGroup Groups[] = {
       {{8, 52, 77, 105}, "Pop. Growth", {"- 50%", "    0%", "+ 50%", "+100%"}},
@@ -83,7 +91,7 @@ int main(int ArgC, char** ArgV) {
   for (const TGroup& Group : Groups) {
     auto* Box = new QGroupBox(QString::fromLatin1(Group.Caption), Client);
     Box->setGeometry(Group.Bounds);
-    Box->setFont(Text);
+    Fonts.Set(Box, Text);
     const int Step = (Group.Bounds.height() - 20) / static_cast<int>(Group.Items.size());
     int Top = 16;
     for (const char* Caption : Group.Items) {
@@ -97,7 +105,7 @@ int main(int ArgC, char** ArgV) {
     Panel(Client, {160, Top, 93, 53})->lower();
     auto* Field = new QLineEdit(QStringLiteral("0"), Client);
     Field->setGeometry(180, Top + 24, 25, 22);
-    Field->setFont(Text);
+    Fonts.Set(Field, Text);
     Field->setEnabled(false);
     auto* Up = new QToolButton(Client);
     Up->setArrowType(Qt::UpArrow);
@@ -118,14 +126,14 @@ int main(int ArgC, char** ArgV) {
     for (const char* Caption : Captions) {
       auto* Box = new QCheckBox(QString::fromLatin1(Caption), Frame);
       Box->setGeometry(8, Top, Bounds.width() - 12, 17);
-      Box->setFont(Text);
+      Fonts.Set(Box, Text);
       Top += 16;
     }
   }
 
   auto* Points = new QLabel(QStringLiteral("Pick Points: 10"), Client);
   Points->setGeometry(256, 264, 73, 15);
-  Points->setFont(Arial(12, true));
+  Fonts.Set(Points, Arial(12, true));
   Points->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   auto* Clear = new QPushButton(QStringLiteral("&Clear"), Client);
   Clear->setGeometry(252, 292, 89, 25);

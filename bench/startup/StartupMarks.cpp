@@ -1,4 +1,4 @@
-#include "FirstPaint.h"
+#include "StartupMarks.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -25,13 +25,11 @@ class TFirstPaintProbe : public QObject {
   bool eventFilter(QObject* Watched, QEvent* Event) override {
     if (Event->type() == QEvent::Paint && !Seen) {
       Seen = true;
+      Mark("paint");
       // The children paint in the same pass and the pass is shown before
       // the event loop comes back here.
       QTimer::singleShot(0, this, [] {
-        const char* Exec = std::getenv("BENCH_EXEC_NS");
-        const long long Start = Exec ? std::atoll(Exec) : 0;
-        std::printf("first_paint_ns %lld\n", NowNs() - Start);
-        std::fflush(stdout);
+        Mark("painted");
         QCoreApplication::exit(0);
       });
     }
@@ -44,6 +42,16 @@ class TFirstPaintProbe : public QObject {
 
 }  // namespace
 
-void ReportFirstPaint(QWidget* Window) { Window->installEventFilter(new TFirstPaintProbe(Window)); }
+void Mark(const char* Name) {
+  const long long Now = NowNs();
+  const char* Exec = std::getenv("BENCH_EXEC_NS");
+  std::printf("mark %s %lld\n", Name, Now - (Exec ? std::atoll(Exec) : 0));
+  std::fflush(stdout);
+}
+
+void ReportFirstPaint(QWidget* Window) {
+  Mark("built");
+  Window->installEventFilter(new TFirstPaintProbe(Window));
+}
 
 }  // namespace bench
