@@ -37,7 +37,7 @@ for entry in Varnel:"TAVREK2 Race Editor 1.2" Coffrex:"Tavrek Bucks"; do
   id=org.tavrekeditors.${entry%%:*}
   caption=${entry#*:}
   exec=$(sed -n 's/^Exec=//p' "$out/root/usr/share/applications/$id.desktop")
-  bash "$here/../smoke/window-on-xvfb.sh" "$out/root/usr/bin/$exec" "$caption" >/dev/null ||
+  "$here/../../scripts/with-xvfb" bash "$here/../smoke/window-on-xvfb.sh" "$out/root/usr/bin/$exec" "$caption" >/dev/null ||
     fail "$exec from the package's $id.desktop showed no window"
 done
 

@@ -39,7 +39,8 @@ check_app() {
   [ "$exec" = "$program" ] || fail "$id.desktop runs '$exec'"
 
   # Started as the desktop would start it: the Exec line, found on the PATH.
-  PATH="$usr/bin:$PATH" bash "$here/../smoke/window-on-xvfb.sh" "$(PATH="$usr/bin:$PATH" command -v "$exec")" "$caption" \
+  PATH="$usr/bin:$PATH" "$here/../../scripts/with-xvfb" \
+    bash "$here/../smoke/window-on-xvfb.sh" "$(PATH="$usr/bin:$PATH" command -v "$exec")" "$caption" \
     >/dev/null || fail "$exec from $id.desktop showed no window captioned $caption"
   echo "ok: $id"
 }
