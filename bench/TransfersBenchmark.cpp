@@ -8,12 +8,19 @@
 // failed save puts back). The last of them makes the same calls as ours, made
 // directly; what ours costs beyond it is the library itself.
 //
-// Every round runs each case once, a batch of transfers, in a fresh random
-// order; each case is compared with the floor round by round.
+// Every round runs each case once, in a fresh random order; each case is
+// compared with the floor round by round. A load is timed as a batch of
+// loads. A save is timed alone, each just after the system's coarse clock has
+// ticked: as between a user's saves, every one then gives the file a new
+// modification time. Saves in quick succession would not, unless something
+// asked for the file's times in between (with the multigrain timestamps of a
+// recent Linux, a stat makes the next write take a fine-grained time): the
+// floor would then be spared the inode update, and its flush the journal
+// commit, that a real save pays, and the stat would seem to cost 60 us on ext4.
 //
 // The file lives in $BENCH_DIR (default: the current folder), so that the
 // same run can be made on a disk and on tmpfs (where the flush is nearly free).
-// Usage: transfers-benchmark [ROUNDS]   (default 200)
+// Usage: transfers-benchmark [ROUNDS]   (default 400)
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -152,8 +159,9 @@ struct TCase {
 // the one before it, ours last.
 struct TOperation {
   const char* Name;
+  bool Writes;
   std::vector<TCase> Ladder;
-  int Batch = 1;  // transfers per case and round
+  int Batch = 1;  // loads per case and round
 };
 
 long long NowNs() {
@@ -166,6 +174,20 @@ double TimeBatch(const TCase& Case, int Batch) {
   const long long Start = NowNs();
   for (int I = 0; I < Batch; ++I) Case.Run();
   return static_cast<double>(NowNs() - Start) / Batch;
+}
+
+// Returns once the clock that file times come from has moved on.
+void WaitForTheNextClockTick() {
+  timespec Then{}, Now{};
+  clock_gettime(CLOCK_REALTIME_COARSE, &Then);
+  do clock_gettime(CLOCK_REALTIME_COARSE, &Now);
+  while (Now.tv_sec == Then.tv_sec && Now.tv_nsec == Then.tv_nsec);
+}
+
+double TimeOnce(const TOperation& Operation, const TCase& Case) {
+  if (!Operation.Writes) return TimeBatch(Case, Operation.Batch);
+  WaitForTheNextClockTick();
+  return TimeBatch(Case, 1);
 }
 
 // Enough transfers per batch for about two milliseconds of the floor, so that
@@ -195,7 +217,7 @@ void Print(const TOperation& Operation) {
 }  // namespace
 
 int main(int ArgC, char** ArgV) {
-  const int Rounds = ArgC > 1 ? std::atoi(ArgV[1]) : 200;
+  const int Rounds = ArgC > 1 ? std::atoi(ArgV[1]) : 400;
   if (Rounds < 1) {
     std::fprintf(stderr, "usage: transfers-benchmark [ROUNDS]\n");
     return 2;
@@ -204,23 +226,23 @@ int main(int ArgC, char** ArgV) {
   Expect(SaveRace(GameFile(), GameIdentity(), SampleRace(), 5).Ok());
 
   std::vector<TOperation> Operations = {
-      {"race load",
+      {"race load", false,
        {{"floor: open, pread name, pread record, close", PlainRaceLoad<false, false>, {}},
         {"+ stat of the path before the open", PlainRaceLoad<true, false>, {}},
         {"+ fstat of the open file", PlainRaceLoad<true, true>, {}},
         {"ours: LoadRace", OurRaceLoad, {}}}},
-      {"race save (negative balance: 3 fields)",
+      {"race save (negative balance: 3 fields)", true,
        {{"floor: open, 3 pwrite, fdatasync, close", PlainRaceSave<false, false, false>, {}},
         {"+ stat of the path before the open", PlainRaceSave<true, false, false>, {}},
         {"+ fstat of the open file", PlainRaceSave<true, true, false>, {}},
         {"+ rollback read before each pwrite (3 pread)", PlainRaceSave<true, true, true>, {}},
         {"ours: SaveRace", OurRaceSave, {}}}},
-      {"treasury load",
+      {"treasury load", false,
        {{"floor: open, pread, close", PlainTreasuryLoad<false, false>, {}},
         {"+ stat of the path before the open", PlainTreasuryLoad<true, false>, {}},
         {"+ fstat of the open file", PlainTreasuryLoad<true, true>, {}},
         {"ours: LoadTreasury", OurTreasuryLoad, {}}}},
-      {"treasury save",
+      {"treasury save", true,
        {{"floor: open, pwrite, fdatasync, close", PlainTreasurySave<false, false, false>, {}},
         {"+ stat of the path before the open", PlainTreasurySave<true, false, false>, {}},
         {"+ fstat of the open file", PlainTreasurySave<true, true, false>, {}},
@@ -230,7 +252,7 @@ int main(int ArgC, char** ArgV) {
 
   std::vector<std::pair<TOperation*, TCase*>> Cases;
   for (TOperation& Operation : Operations) {
-    Operation.Batch = BatchFor(Operation.Ladder.front());
+    if (!Operation.Writes) Operation.Batch = BatchFor(Operation.Ladder.front());
     for (TCase& Case : Operation.Ladder) Cases.emplace_back(&Operation, &Case);
   }
   std::mt19937 Random(20261223);
@@ -238,7 +260,7 @@ int main(int ArgC, char** ArgV) {
   for (int Round = 0; Round <= Rounds; ++Round)
     for (std::size_t Index : bench::ShuffledOrder(Cases.size(), Random)) {
       auto [Operation, Case] = Cases[Index];
-      const double Each = TimeBatch(*Case, Operation->Batch);
+      const double Each = TimeOnce(*Operation, *Case);
       if (Round > 0) Case->Nanoseconds.push_back(Each);
     }
   if (Failed) {
@@ -247,9 +269,10 @@ int main(int ArgC, char** ArgV) {
   }
 
   const char* Dir = std::getenv("BENCH_DIR");
-  std::printf("File operations (file in %s), %d rounds, every case once a round in a fresh random order;\n",
+  std::printf("File operations (file in %s), %d rounds, every case once a round in a fresh random order,\n"
+              "a load timed in a batch, a save alone just after a clock tick; medians per transfer,\n"
+              "and of the per-round steps and ratios, with their 95%% intervals:\n",
               Dir && *Dir ? Dir : ".", Rounds);
-  std::printf("medians per transfer, and of the per-round steps and ratios, with their 95%% intervals:\n");
   for (const TOperation& Operation : Operations) Print(Operation);
   return 0;
 }
