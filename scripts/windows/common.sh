@@ -1,0 +1,26 @@
+# Shared by the scripts in scripts/windows: what they install, where Qt for
+# Windows is kept, and how to find it. Sourced, not run.
+
+# Debian's packages that building, testing and packaging for Windows need,
+# besides those of the Linux build.
+windows_packages=(
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
+  wine64 wine
+  nsis
+  librsvg2-bin icoutils
+  googletest
+  xdotool zip unzip
+  dpkg-dev xz-utils
+)
+
+windows_source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+windows_cache=${XDG_CACHE_HOME:-$HOME/.cache}/tavrek-editors
+
+# The Debian version of the host Qt (6.4.2+dfsg-10) and its upstream version (6.4.2).
+qt_debian_version() { dpkg-query -W -f='${Version}' qt6-base-dev; }
+qt_upstream_version() { qt_debian_version | sed -e 's/^[0-9]*://' -e 's/[+~-].*//'; }
+qt_windows_prefix() { echo "$windows_cache/qt-$(qt_upstream_version)-mingw64"; }
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
