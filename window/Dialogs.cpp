@@ -61,7 +61,16 @@ bool TOpenDialog::Execute() {
   return Chosen;
 }
 
-std::string PathForTheSystem(const QString& Path) { return QFile::encodeName(Path).toStdString(); }
+// Linux's file calls take the name's bytes in the locale's encoding; the
+// Windows file layer takes UTF-8, which holds every name, and opens it by its
+// UTF-16 form (QFile::encodeName would give the ANSI code page there).
+std::string PathForTheSystem(const QString& Path) {
+#ifdef _WIN32
+  return Path.toStdString();
+#else
+  return QFile::encodeName(Path).toStdString();
+#endif
+}
 
 void ShowMessageDialog(QWidget* Parent, const QString& Caption, const QString& Text, QMessageBox::Icon Icon,
                        const QString& ButtonCaption) {

@@ -1,28 +1,16 @@
 #include "GameFiles.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
-#include <grp.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace testsupport {
 
-TTempDir::TTempDir() {
-  const char* Base = std::getenv("TMPDIR");
-  std::string Template = std::string(Base && *Base ? Base : "/tmp") + "/editors-test-XXXXXX";
-  if (::mkdtemp(Template.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  DirPath = Template;
-}
-
 TTempDir::~TTempDir() {
   std::error_code Ignored;
-  std::filesystem::permissions(DirPath, std::filesystem::perms::owner_all,
+  std::filesystem::permissions(FileSystemPath(DirPath), std::filesystem::perms::owner_all,
                                std::filesystem::perm_options::add, Ignored);
-  std::filesystem::remove_all(DirPath, Ignored);
+  std::filesystem::remove_all(FileSystemPath(DirPath), Ignored);
 }
 
 savedgame::TFileIdentity IdentityOf(const std::string& Path) {
@@ -46,67 +34,15 @@ TGameImage& TGameImage::Set(std::size_t Offset, const TBytes& Values) {
 }
 
 void TGameImage::WriteTo(const std::string& Path) const {
-  std::ofstream Out(Path, std::ios::binary | std::ios::trunc);
+  std::ofstream Out(FileSystemPath(Path), std::ios::binary | std::ios::trunc);
   Out.write(reinterpret_cast<const char*>(Data.data()), static_cast<std::streamsize>(Data.size()));
   if (!Out) throw std::runtime_error("cannot write " + Path);
 }
 
 TBytes ReadWholeFile(const std::string& Path) {
-  std::ifstream In(Path, std::ios::binary);
+  std::ifstream In(FileSystemPath(Path), std::ios::binary);
   if (!In) throw std::runtime_error("cannot read " + Path);
   return TBytes(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
 }
-
-std::vector<TUnreadableGame> MakeUnreadableGames(const TTempDir& Dir, std::size_t RequiredLength) {
-  const std::string Short = Dir.File("SHORT.GAM");
-  TGameImage(RequiredLength - 1).WriteTo(Short);
-  const std::string Fifo = Dir.File("PIPE.GAM");
-  if (::mkfifo(Fifo.c_str(), 0644) != 0) throw std::runtime_error("mkfifo failed");
-  return {
-      {Dir.File("MISSING.GAM"), "Cannot open the file"},
-      {Short, "Too short for a saved game"},
-      {Fifo, "Not a regular file"},
-  };
-}
-
-const std::vector<TReplacement>& NotRegularReplacements() {
-  namespace fs = std::filesystem;
-  static const std::vector<TReplacement> Replacements = {
-      {"a folder", [](const std::string& P) { fs::create_directory(P); },
-       [](const std::string& P) { return fs::is_directory(P) && fs::is_empty(P); }},
-      {"a FIFO",
-       [](const std::string& P) {
-         if (::mkfifo(P.c_str(), 0644) != 0) throw std::runtime_error("mkfifo failed");
-       },
-       [](const std::string& P) { return fs::is_fifo(P); }},
-      {"a link to a device", [](const std::string& P) { fs::create_symlink("/dev/zero", P); },
-       [](const std::string& P) { return fs::is_symlink(P) && fs::read_symlink(P) == "/dev/zero"; }},
-  };
-  return Replacements;
-}
-
-int OpenDescriptorCount() {
-  int Count = 0;
-  for ([[maybe_unused]] const auto& Entry : std::filesystem::directory_iterator("/proc/self/fd")) ++Count;
-  return Count;
-}
-
-bool RunUnprivileged(const std::function<bool()>& Body) {
-  if (::geteuid() != 0) return Body();
-  const pid_t Child = ::fork();
-  if (Child < 0) throw std::runtime_error("fork failed");
-  if (Child == 0) {
-    constexpr uid_t Nobody = 65534;
-    if (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0) ::_exit(2);
-    ::_exit(Body() ? 0 : 1);
-  }
-  int Status = 0;
-  if (::waitpid(Child, &Status, 0) != Child) throw std::runtime_error("waitpid failed");
-  if (!WIFEXITED(Status) || WEXITSTATUS(Status) == 2)
-    throw std::runtime_error("could not run as an unprivileged user");
-  return WEXITSTATUS(Status) == 0;
-}
-
-void OpenToEveryone(const std::string& Dir) { ::chmod(Dir.c_str(), 0755); }
 
 }  // namespace testsupport

@@ -3,6 +3,7 @@
 // length with chosen bytes at chosen offsets, and whole-file reads.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -49,12 +50,17 @@ inline constexpr std::size_t GameFileLength = 111340 + 500;
 
 TBytes ReadWholeFile(const std::string& Path);
 
+// A path as the library takes it (UTF-8 on Windows, the bytes themselves on
+// Linux) for the standard library's file functions.
+std::filesystem::path FileSystemPath(const std::string& Path);
+
 // Which file Path leads to now, as a load would find it (empty when none):
 // what a save of the file at Path expects.
 savedgame::TFileIdentity IdentityOf(const std::string& Path);
 
 // Files in Dir that a load must refuse, each with the reason a window shows:
-// a missing file, one a byte shorter than RequiredLength, and a FIFO.
+// a missing file, one a byte shorter than RequiredLength, and what is not a
+// regular file (a FIFO on Linux, the device NUL on Windows).
 struct TUnreadableGame {
   std::string Path;
   const char* Reason;
@@ -62,7 +68,8 @@ struct TUnreadableGame {
 std::vector<TUnreadableGame> MakeUnreadableGames(const TTempDir& Dir, std::size_t RequiredLength);
 
 // What a saved game can be replaced by between Open and Save, none of which
-// a save may write to: a folder, a FIFO, a link to a device. Put makes it at
+// a save may write to: a folder, and on Linux a FIFO and a link to a device
+// (making links on Windows needs a privilege). Put makes it at
 // a path; StillThere tells whether it is there as made, untouched.
 struct TReplacement {
   const char* Name;
@@ -71,7 +78,7 @@ struct TReplacement {
 };
 const std::vector<TReplacement>& NotRegularReplacements();
 
-// How many file descriptors the process has open.
+// How many file descriptors (on Windows, handles) the process has open.
 int OpenDescriptorCount();
 
 // Runs Body as an unprivileged user when the tests run as root, so that file

@@ -1,0 +1,240 @@
+// The system file over Win32 calls (Windows). Paths arrive in UTF-8 and are
+// opened by their UTF-16 form in the \\?\ namespace, so that no length limit
+// of 260 characters and no legacy device name applies.
+#include <windows.h>
+
+#include <limits>
+#include <string>
+
+#include "SystemFile.h"
+
+namespace savedgame {
+namespace {
+
+HANDLE AsHandle(std::intptr_t Handle) { return reinterpret_cast<HANDLE>(Handle); }
+
+TFileStatus LastError(TFileFailure Failure) { return {Failure, static_cast<int>(::GetLastError())}; }
+
+bool Utf16(const std::string& Utf8, std::wstring& Wide) {
+  Wide.clear();
+  if (Utf8.empty()) return true;
+  if (Utf8.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+    ::SetLastError(ERROR_FILENAME_EXCED_RANGE);
+    return false;
+  }
+  const int Length = static_cast<int>(Utf8.size());
+  const int WideLength = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, Utf8.data(), Length, nullptr, 0);
+  if (WideLength <= 0) return false;
+  Wide.resize(static_cast<std::size_t>(WideLength));
+  return ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, Utf8.data(), Length, Wide.data(), WideLength) ==
+         WideLength;
+}
+
+std::string Utf8(const wchar_t* Wide, std::size_t Length) {
+  const int WideLength = static_cast<int>(Length);
+  const int Size = ::WideCharToMultiByte(CP_UTF8, 0, Wide, WideLength, nullptr, 0, nullptr, nullptr);
+  if (Size <= 0) return {};
+  std::string Text(static_cast<std::size_t>(Size), '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, Wide, WideLength, Text.data(), Size, nullptr, nullptr);
+  return Text;
+}
+
+bool StartsWith(const std::wstring& Text, const wchar_t* Prefix) { return Text.rfind(Prefix, 0) == 0; }
+
+enum class TPathKind { Disk, Device };
+
+// The absolute path in the \\?\ namespace (C:\a\b becomes \\?\C:\a\b, a
+// share \\host\s\b becomes \\?\UNC\host\s\b); Device when the system itself
+// resolves it to a device (NUL, CON, COM1, a pipe under \\.\pipe\).
+bool ExtendedPath(const std::wstring& Path, std::wstring& Extended, TPathKind& Kind) {
+  Kind = TPathKind::Disk;
+  if (Path.empty()) {
+    ::SetLastError(ERROR_PATH_NOT_FOUND);
+    return false;
+  }
+  if (StartsWith(Path, L"\\\\?\\")) {
+    Extended = Path;
+    return true;
+  }
+  std::wstring Full(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD Length = ::GetFullPathNameW(Path.c_str(), static_cast<DWORD>(Full.size()), Full.data(), nullptr);
+    if (Length == 0) return false;
+    if (Length < Full.size()) {
+      Full.resize(Length);
+      break;
+    }
+    Full.resize(Length);  // the size it needs, with its terminating zero
+  }
+  if (StartsWith(Full, L"\\\\.\\")) {
+    Kind = TPathKind::Device;
+    Extended = Full;
+  } else if (StartsWith(Full, L"\\\\")) {
+    Extended = L"\\\\?\\UNC\\" + Full.substr(2);
+  } else {
+    Extended = L"\\\\?\\" + Full;
+  }
+  return true;
+}
+
+// Another program may hold the file for a moment without sharing it (a virus
+// scanner, a backup, the game finishing its own save): try a few times.
+HANDLE OpenWithRetries(const std::wstring& Path, DWORD DesiredAccess, DWORD ShareMode) {
+  constexpr int Attempts = 5;
+  constexpr DWORD Pause = 100;  // milliseconds
+  for (int Attempt = 1;; ++Attempt) {
+    // SECURITY_SQOS_PRESENT | SECURITY_ANONYMOUS: should the path have become
+    // a pipe since it was checked, its server cannot act as this user.
+    const HANDLE File = ::CreateFileW(Path.c_str(), DesiredAccess, ShareMode, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL | SECURITY_SQOS_PRESENT | SECURITY_ANONYMOUS, nullptr);
+    if (File != INVALID_HANDLE_VALUE) return File;
+    const DWORD Error = ::GetLastError();
+    if ((Error != ERROR_SHARING_VIOLATION && Error != ERROR_LOCK_VIOLATION) || Attempt == Attempts) {
+      ::SetLastError(Error);
+      return INVALID_HANDLE_VALUE;
+    }
+    ::Sleep(Pause);
+  }
+}
+
+bool IsFolder(DWORD Attributes) { return (Attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) != 0; }
+
+// Windows refuses to write a file with the read-only attribute for every
+// user; asking first keeps that promise where the system would not (wine
+// running as root), with the same answer.
+bool IsReadOnlyForWriting(DWORD Attributes, TAccess Access) {
+  return Access == TAccess::ReadWrite && (Attributes & FILE_ATTRIBUTE_READONLY) != 0;
+}
+
+OVERLAPPED At(std::uint64_t Offset) {
+  OVERLAPPED Where{};
+  Where.Offset = static_cast<DWORD>(Offset & 0xFFFFFFFFu);
+  Where.OffsetHigh = static_cast<DWORD>(Offset >> 32);
+  return Where;
+}
+
+DWORD Chunk(std::size_t Remaining) {
+  constexpr std::size_t Largest = 1u << 30;
+  return static_cast<DWORD>(Remaining < Largest ? Remaining : Largest);
+}
+
+}  // namespace
+
+std::string SystemErrorText(int OsError) {
+  wchar_t* Text = nullptr;
+  const DWORD Length = ::FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+      static_cast<DWORD>(OsError), 0, reinterpret_cast<wchar_t*>(&Text), 0, nullptr);
+  if (Length == 0 || Text == nullptr) return "Error " + std::to_string(static_cast<DWORD>(OsError));
+  std::string Words = Utf8(Text, Length);
+  ::LocalFree(Text);
+  // The system ends its sentences with a full stop and a line break; the
+  // reasons around these words read like Linux's, which have neither.
+  while (!Words.empty() && (Words.back() == '\n' || Words.back() == '\r' || Words.back() == ' ' ||
+                            Words.back() == '.'))
+    Words.pop_back();
+  return Words;
+}
+
+TSystemFile::~TSystemFile() {
+  if (IsOpen()) ::CloseHandle(AsHandle(Handle));
+}
+
+bool TSystemFile::IsOpen() const { return AsHandle(Handle) != INVALID_HANDLE_VALUE; }
+
+TFileStatus TSystemFile::Open(const std::string& Path, TAccess Access) {
+  if (IsOpen()) Close();
+  std::wstring Wide;
+  std::wstring Extended;
+  TPathKind Kind = TPathKind::Disk;
+  if (!Utf16(Path, Wide) || !ExtendedPath(Wide, Extended, Kind)) return LastError(TFileFailure::CannotOpen);
+  // Look before opening: opening a device or a pipe can act by itself. The
+  // open file is checked again below, since the path may change in between.
+  if (Kind == TPathKind::Device) return {TFileFailure::NotRegularFile, 0};
+  const DWORD Attributes = ::GetFileAttributesW(Extended.c_str());
+  if (Attributes == INVALID_FILE_ATTRIBUTES) return LastError(TFileFailure::CannotOpen);
+  if (IsFolder(Attributes)) return {TFileFailure::NotRegularFile, 0};
+  if (IsReadOnlyForWriting(Attributes, Access)) return {TFileFailure::CannotOpen, ERROR_ACCESS_DENIED};
+
+  // A load shares everything, so that it can read whatever another program
+  // (the running game) lets others read. A save lets others only read while
+  // it runs: it cannot open a file that another program holds open for
+  // writing (the game would write over it, or with it), and nobody can write,
+  // rename or delete the file until the save has closed it.
+  const DWORD DesiredAccess = Access == TAccess::Read ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
+  const DWORD ShareMode = Access == TAccess::Read ? FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE
+                                                  : FILE_SHARE_READ;
+  const HANDLE File = OpenWithRetries(Extended, DesiredAccess, ShareMode);
+  if (File == INVALID_HANDLE_VALUE) {
+    const DWORD Error = ::GetLastError();
+    return {TFileFailure::CannotOpen, static_cast<int>(Error)};
+  }
+  BY_HANDLE_FILE_INFORMATION Info{};
+  if (::GetFileType(File) != FILE_TYPE_DISK) {
+    ::CloseHandle(File);
+    return {TFileFailure::NotRegularFile, 0};
+  }
+  if (!::GetFileInformationByHandle(File, &Info)) {
+    const DWORD Error = ::GetLastError();
+    ::CloseHandle(File);
+    return {TFileFailure::CannotOpen, static_cast<int>(Error)};
+  }
+  if (IsFolder(Info.dwFileAttributes)) {
+    ::CloseHandle(File);
+    return {TFileFailure::NotRegularFile, 0};
+  }
+  if (IsReadOnlyForWriting(Info.dwFileAttributes, Access)) {
+    ::CloseHandle(File);
+    return {TFileFailure::CannotOpen, ERROR_ACCESS_DENIED};
+  }
+  Handle = reinterpret_cast<std::intptr_t>(File);
+  OpenedIdentity = {Info.dwVolumeSerialNumber,
+                    (static_cast<std::uint64_t>(Info.nFileIndexHigh) << 32) | Info.nFileIndexLow};
+  OpenedLength = (static_cast<std::uint64_t>(Info.nFileSizeHigh) << 32) | Info.nFileSizeLow;
+  return FileSuccess;
+}
+
+TFileStatus TSystemFile::ReadAt(std::uint64_t Offset, std::span<std::uint8_t> Buffer) {
+  std::size_t Done = 0;
+  while (Done < Buffer.size()) {
+    OVERLAPPED Where = At(Offset + Done);
+    DWORD Count = 0;
+    if (!::ReadFile(AsHandle(Handle), Buffer.data() + Done, Chunk(Buffer.size() - Done), &Count, &Where)) {
+      const DWORD Error = ::GetLastError();
+      if (Error == ERROR_HANDLE_EOF) return {TFileFailure::ReadError, 0};  // the file ended early
+      return {TFileFailure::ReadError, static_cast<int>(Error)};
+    }
+    if (Count == 0) return {TFileFailure::ReadError, 0};
+    Done += Count;
+  }
+  return FileSuccess;
+}
+
+TFileStatus TSystemFile::WriteAt(std::uint64_t Offset, std::span<const std::uint8_t> Bytes, std::size_t& Done) {
+  Done = 0;
+  while (Done < Bytes.size()) {
+    OVERLAPPED Where = At(Offset + Done);
+    DWORD Count = 0;
+    if (!::WriteFile(AsHandle(Handle), Bytes.data() + Done, Chunk(Bytes.size() - Done), &Count, &Where))
+      return LastError(TFileFailure::WriteError);
+    if (Count == 0) return {TFileFailure::WriteError, 0};
+    Done += Count;
+  }
+  return FileSuccess;
+}
+
+TFileStatus TSystemFile::Flush() {
+  if (!::FlushFileBuffers(AsHandle(Handle))) return LastError(TFileFailure::FlushError);
+  return FileSuccess;
+}
+
+TFileStatus TSystemFile::Close() {
+  if (!IsOpen()) return FileSuccess;
+  const HANDLE File = AsHandle(Handle);
+  Handle = -1;
+  // The handle is gone whatever CloseHandle says, so it is never retried.
+  if (!::CloseHandle(File)) return LastError(TFileFailure::CloseError);
+  return FileSuccess;
+}
+
+}  // namespace savedgame

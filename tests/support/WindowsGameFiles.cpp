@@ -1,0 +1,65 @@
+// The parts of the test fixtures that differ by system: Windows.
+#include <windows.h>
+
+#include <filesystem>
+#include <random>
+#include <stdexcept>
+
+#include "GameFiles.h"
+
+namespace testsupport {
+
+TTempDir::TTempDir() {
+  wchar_t Base[MAX_PATH + 1];
+  const DWORD Length = ::GetTempPathW(MAX_PATH + 1, Base);
+  if (Length == 0 || Length > MAX_PATH) throw std::runtime_error("GetTempPathW failed");
+  std::random_device Seed;
+  for (int Attempt = 0; Attempt < 100; ++Attempt) {
+    const std::wstring Candidate = std::wstring(Base, Length) + L"editors-test-" + std::to_wstring(Seed());
+    if (::CreateDirectoryW(Candidate.c_str(), nullptr)) {
+      // With "/" between folders, as Qt gives paths back.
+      const std::u8string Utf8 = std::filesystem::path(Candidate).generic_u8string();
+      DirPath.assign(Utf8.begin(), Utf8.end());
+      return;
+    }
+    if (::GetLastError() != ERROR_ALREADY_EXISTS) break;
+  }
+  throw std::runtime_error("cannot make a temporary folder");
+}
+
+std::vector<TUnreadableGame> MakeUnreadableGames(const TTempDir& Dir, std::size_t RequiredLength) {
+  const std::string Short = Dir.File("SHORT.GAM");
+  TGameImage(RequiredLength - 1).WriteTo(Short);
+  return {
+      {Dir.File("MISSING.GAM"), "Cannot open the file"},
+      {Short, "Too short for a saved game"},
+      // Windows takes a legacy device name in any folder as the device itself.
+      {Dir.File("NUL"), "Not a regular file"},
+  };
+}
+
+const std::vector<TReplacement>& NotRegularReplacements() {
+  namespace fs = std::filesystem;
+  static const std::vector<TReplacement> Replacements = {
+      {"a folder", [](const std::string& P) { fs::create_directory(FileSystemPath(P)); },
+       [](const std::string& P) { return fs::is_directory(FileSystemPath(P)) && fs::is_empty(FileSystemPath(P)); }},
+  };
+  return Replacements;
+}
+
+int OpenDescriptorCount() {
+  DWORD Count = 0;
+  if (!::GetProcessHandleCount(::GetCurrentProcess(), &Count)) throw std::runtime_error("GetProcessHandleCount failed");
+  return static_cast<int>(Count);
+}
+
+// The read-only attribute holds for every user on Windows, administrators too.
+bool RunUnprivileged(const std::function<bool()>& Body) { return Body(); }
+
+void OpenToEveryone(const std::string&) {}
+
+std::filesystem::path FileSystemPath(const std::string& Utf8) {
+  return std::filesystem::path(std::u8string(Utf8.begin(), Utf8.end()));
+}
+
+}  // namespace testsupport

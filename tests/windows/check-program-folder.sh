@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Checks a Windows program folder: it holds both programs and exactly the
+# DLLs and plugins they load (each DLL imported by a program, a plugin or
+# another DLL of the folder; each import found in the folder or in Windows
+# itself), stripped of symbols. Usage: check-program-folder.sh FOLDER SYSTEM32
+set -euo pipefail
+folder=$1 system32=$2
+objdump=x86_64-w64-mingw32-objdump
+fail() { echo "FAIL: $*"; exit 1; }
+
+for program in varnel.exe coffrex.exe; do [ -f "$folder/$program" ] || fail "no $program"; done
+[ -f "$folder/platforms/qwindows.dll" ] || fail "no platforms/qwindows.dll"
+
+imports() { "$objdump" -p "$1" | sed -n 's/^\s*DLL Name: //p'; }
+lower() { tr '[:upper:]' '[:lower:]'; }
+
+# Every import of the programs and plugins, and of the DLLs they reach.
+declare -A needed=()
+queue=("$folder"/*.exe "$folder"/*/*.dll)
+while [ ${#queue[@]} -gt 0 ]; do
+  binary=${queue[0]}; queue=("${queue[@]:1}")
+  for dll in $(imports "$binary"); do
+    key=$(echo "$dll" | lower)
+    [ -n "${needed[$key]:-}" ] && continue
+    if [ -f "$folder/$dll" ]; then
+      needed[$key]=folder
+      queue+=("$folder/$dll")
+    elif ls "$system32" | lower | grep -qxF "$key"; then
+      needed[$key]=system
+    else
+      fail "$(basename "$binary") imports $dll, which is neither in the folder nor in Windows"
+    fi
+  done
+done
+for dll in "$folder"/*.dll; do
+  key=$(basename "$dll" | lower)
+  [ "${needed[$key]:-}" = folder ] || fail "$(basename "$dll") is in the folder but nothing loads it"
+done
+for binary in "$folder"/*.exe "$folder"/*.dll "$folder"/*/*.dll; do
+  "$objdump" -h "$binary" | grep -q '\.debug_' && fail "$(basename "$binary") is not stripped"
+  "$objdump" -t "$binary" | grep -q 'SYMBOL TABLE' && [ "$("$objdump" -t "$binary" | wc -l)" -gt 10 ] &&
+    fail "$(basename "$binary") still has its symbol table"
+done
+echo "the folder holds both programs and only what they load: $(cd "$folder" && find . -type f | sort | tr '\n' ' ')"
