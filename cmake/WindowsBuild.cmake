@@ -2,12 +2,12 @@
 # mingw runtime the programs need beside them, and the tests run as Windows
 # programs under wine64 in a private prefix inside the build folder.
 
+# A Windows program sits at the top of its folder, beside its DLLs (forced:
+# Qt's packages include GNUInstallDirs, which would make it "bin").
+set(CMAKE_INSTALL_BINDIR . CACHE PATH "Where the programs are installed" FORCE)
+
 find_package(Qt6 REQUIRED COMPONENTS Core)
-
 include(WindowsResources)
-
-# A Windows program sits at the top of its folder, beside its DLLs.
-set(CMAKE_INSTALL_BINDIR . CACHE PATH "Where the programs are installed")
 
 # The mingw runtime DLLs that the compiler's own libraries and Qt's link to.
 set(MINGW_RUNTIME_DLLS)
@@ -27,7 +27,7 @@ if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
     list(APPEND WineDllFolders ${Folder})
   endforeach()
   list(REMOVE_DUPLICATES WineDllFolders)
-  string(REPLACE ";" ":" WineDllFolders "${WineDllFolders}")
+  string(REPLACE ";" ":" WINE_DLL_FOLDERS "${WineDllFolders}")
   set(CMAKE_CROSSCOMPILING_EMULATOR
-    bash ${PROJECT_SOURCE_DIR}/scripts/windows/wine-run ${CMAKE_BINARY_DIR}/wineprefix ${WineDllFolders})
+    bash ${PROJECT_SOURCE_DIR}/scripts/windows/wine-run ${CMAKE_BINARY_DIR}/wineprefix ${WINE_DLL_FOLDERS})
 endif()

@@ -143,7 +143,7 @@ TSystemFile::~TSystemFile() {
 bool TSystemFile::IsOpen() const { return AsHandle(Handle) != INVALID_HANDLE_VALUE; }
 
 TFileStatus TSystemFile::Open(const std::string& Path, TAccess Access) {
-  if (IsOpen()) Close();
+  if (IsOpen()) return {TFileFailure::CannotOpen, ERROR_BUSY};  // one file per object
   std::wstring Wide;
   std::wstring Extended;
   TPathKind Kind = TPathKind::Disk;

@@ -25,8 +25,8 @@ while [ ${#queue[@]} -gt 0 ]; do
     if [ -f "$folder/$dll" ]; then
       needed[$key]=folder
       queue+=("$folder/$dll")
-    elif ls "$system32" | lower | grep -qxF "$key"; then
-      needed[$key]=system
+    elif [[ $key == api-ms-win-* || $key == ext-ms-* ]] || ls "$system32" | lower | grep -qxF "$key"; then
+      needed[$key]=system  # API sets are Windows' own names, resolved by its loader
     else
       fail "$(basename "$binary") imports $dll, which is neither in the folder nor in Windows"
     fi
@@ -36,9 +36,13 @@ for dll in "$folder"/*.dll; do
   key=$(basename "$dll" | lower)
   [ "${needed[$key]:-}" = folder ] || fail "$(basename "$dll") is in the folder but nothing loads it"
 done
+# Stripped: stripping again takes nothing more away.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
 for binary in "$folder"/*.exe "$folder"/*.dll "$folder"/*/*.dll; do
-  "$objdump" -h "$binary" | grep -q '\.debug_' && fail "$(basename "$binary") is not stripped"
-  "$objdump" -t "$binary" | grep -q 'SYMBOL TABLE' && [ "$("$objdump" -t "$binary" | wc -l)" -gt 10 ] &&
-    fail "$(basename "$binary") still has its symbol table"
+  # The installer's uninstaller carries its data after its code.
+  [ "$(basename "$binary")" = Uninstall.exe ] && continue
+  x86_64-w64-mingw32-strip --strip-unneeded -o "$scratch/again" "$binary"
+  [ "$(stat -c %s "$scratch/again")" -eq "$(stat -c %s "$binary")" ] || fail "$(basename "$binary") is not stripped"
 done
 echo "the folder holds both programs and only what they load: $(cd "$folder" && find . -type f | sort | tr '\n' ' ')"

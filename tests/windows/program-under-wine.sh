@@ -4,10 +4,12 @@
 # saves, quits, and checks every byte of the file.
 # Usage: program-under-wine.sh race|treasury PROGRAM.exe RUNNER...
 # RUNNER is the command that runs a Windows program (scripts/windows/wine-run
-# with its prefix and DLL folders). With WINEPREFIX_TO_CHECK set to that
-# prefix, it also checks that the program left no registry key and no file
-# in the user's folders.
+# with its prefix and DLL folders). WINEPREFIX_TO_CHECK is that prefix: the
+# test checks that the program left no registry key and no file in the user's
+# folders, and ends the prefix's wine processes when done, so that the next
+# program's desktop process opens the next test's X display.
 set -euo pipefail
+: "${WINEPREFIX_TO_CHECK:?the wine prefix of RUNNER}"
 kind=$1 program=$2
 shift 2
 runner=("$@")
@@ -16,6 +18,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/editors-wine-XXXXXX")
 xvfb_pid="" program_pid=""
 cleanup() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+  WINEPREFIX=$WINEPREFIX_TO_CHECK wineserver -k 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$work"
@@ -108,9 +111,7 @@ kill -0 "$program_pid" 2>/dev/null && fail "the program did not quit"
 wait "$program_pid" || fail "the program exited with $?"
 program_pid=""
 ls "$work" | grep -vxE 'GAME.GAM|BEFORE.GAM|program.log|display|xvfb.log' && fail "the program made files beside the game"
-if [ -n "${WINEPREFIX_TO_CHECK:-}" ]; then
-  "${runner[@]}" reg query 'HKCU\Software\QtProject' >/dev/null 2>&1 && fail "Qt wrote into the registry"
-  made=$(user_files)
-  [ -z "$made" ] || fail "files made in the user's folders: $made"
-fi
+"${runner[@]}" reg query 'HKCU\Software\QtProject' >/dev/null 2>&1 && fail "Qt wrote into the registry"
+made=$(user_files)
+[ -z "$made" ] || fail "files made in the user's folders: $made"
 echo "$kind: opened, edited, saved and quit under wine; every byte as expected"
