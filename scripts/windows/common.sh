@@ -2,15 +2,15 @@
 # Windows is kept, and how to find it. Sourced, not run.
 
 # Debian's packages that building, testing and packaging for Windows need,
-# besides those of the Linux build.
+# besides those that building for Linux needs (scripts/install-deps run).
 windows_packages=(
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
-  wine64 wine
+  wine64 wine fonts-wine
   nsis
   librsvg2-bin icoutils
   googletest
-  xdotool zip unzip
-  dpkg-dev xz-utils
+  xvfb xdotool python3 zip unzip
+  dpkg-dev patch xz-utils
 )
 
 windows_source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
