@@ -97,7 +97,7 @@ HANDLE OpenWithRetries(const std::wstring& Path, DWORD DesiredAccess, DWORD Shar
   }
 }
 
-bool IsFolder(DWORD Attributes) { return (Attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) != 0; }
+bool IsFolderOrDevice(DWORD Attributes) { return (Attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) != 0; }
 
 // Windows refuses to write a file with the read-only attribute for every
 // user; asking first keeps that promise where the system would not (wine
@@ -153,7 +153,7 @@ TFileStatus TSystemFile::Open(const std::string& Path, TAccess Access) {
   if (Kind == TPathKind::Device) return {TFileFailure::NotRegularFile, 0};
   const DWORD Attributes = ::GetFileAttributesW(Extended.c_str());
   if (Attributes == INVALID_FILE_ATTRIBUTES) return LastError(TFileFailure::CannotOpen);
-  if (IsFolder(Attributes)) return {TFileFailure::NotRegularFile, 0};
+  if (IsFolderOrDevice(Attributes)) return {TFileFailure::NotRegularFile, 0};
   if (IsReadOnlyForWriting(Attributes, Access)) return {TFileFailure::CannotOpen, ERROR_ACCESS_DENIED};
 
   // A load shares everything, so that it can read whatever another program
@@ -179,7 +179,7 @@ TFileStatus TSystemFile::Open(const std::string& Path, TAccess Access) {
     ::CloseHandle(File);
     return {TFileFailure::CannotOpen, static_cast<int>(Error)};
   }
-  if (IsFolder(Info.dwFileAttributes)) {
+  if (IsFolderOrDevice(Info.dwFileAttributes)) {
     ::CloseHandle(File);
     return {TFileFailure::NotRegularFile, 0};
   }
