@@ -1,6 +1,5 @@
 #include "SavedGameFile.h"
 
-#include <cerrno>
 
 #include "FileSteps.h"
 
@@ -40,7 +39,8 @@ TFileStatus TSavedGameFile::Read(std::span<std::uint8_t> Buffer) {
 }
 
 TFileStatus TSavedGameFile::Write(std::span<const std::uint8_t> Bytes) {
-  if (Bytes.size() > MaxWrite || WrittenCount == MaxFields) return Undo({TFileFailure::WriteError, EINVAL});
+  // More than a field of a saved game: a mistake of the caller, with no system error.
+  if (Bytes.size() > MaxWrite || WrittenCount == MaxFields) return Undo({TFileFailure::WriteError, 0});
   TWrittenField& Field = Written[WrittenCount];
   Field.Offset = Position;
   Field.Width = 0;
