@@ -1,6 +1,5 @@
 #include "SavedGameFile.h"
 
-
 #include "FileSteps.h"
 
 namespace savedgame {
