@@ -13,6 +13,9 @@ for program in varnel.exe coffrex.exe; do [ -f "$folder/$program" ] || fail "no 
 
 imports() { "$objdump" -p "$1" | sed -n 's/^\s*DLL Name: //p'; }
 lower() { tr '[:upper:]' '[:lower:]'; }
+# Listed once: a "grep -q" at the end of a pipe would stop it early, and
+# with pipefail the pipe's broken writer would make a found name look missing.
+system_dlls=$(ls "$system32" | lower)
 
 # Every import of the programs and plugins, and of the DLLs they reach.
 declare -A needed=()
@@ -25,7 +28,7 @@ while [ ${#queue[@]} -gt 0 ]; do
     if [ -f "$folder/$dll" ]; then
       needed[$key]=folder
       queue+=("$folder/$dll")
-    elif [[ $key == api-ms-win-* || $key == ext-ms-* ]] || ls "$system32" | lower | grep -qxF "$key"; then
+    elif [[ $key == api-ms-win-* || $key == ext-ms-* ]] || grep -qxF "$key" <<<"$system_dlls"; then
       needed[$key]=system  # API sets are Windows' own names, resolved by its loader
     else
       fail "$(basename "$binary") imports $dll, which is neither in the folder nor in Windows"

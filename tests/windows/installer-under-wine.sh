@@ -31,7 +31,8 @@ menu=$(find "$prefix/drive_c/users" -path '*Start Menu/Programs/TAVREK Editors' 
 [ -n "$menu" ] || fail "no Start-menu folder"
 for entry in "TAVREK2 Race Editor.lnk" "TAVREK Bucks.lnk"; do [ -f "$menu/$entry" ] || fail "no Start-menu entry $entry"; done
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\TavrekEditors'
-"${run[@]}" reg query "$key" /v UninstallString | grep -qF "$target\\Uninstall.exe" ||
+uninstall=$("${run[@]}" reg query "$key" /v UninstallString || true)
+grep -qF "$target\\Uninstall.exe" <<<"$uninstall" ||
   fail "no uninstaller among the installed programs"
 
 for kind in race treasury; do
