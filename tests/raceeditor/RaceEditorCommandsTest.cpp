@@ -1,12 +1,9 @@
 // Open, Save and Clear in the real race editor window, on real files.
 #include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "Application.h"
 #include "Gestures.h"
 #include "Modal.h"
-#include "FaultInjection.h"
 #include "FieldMap.h"
 #include "GameFiles.h"
 #include "QtPrinters.h"

@@ -1,5 +1,5 @@
-// Saved games made to confuse the race editor: names and paths with markup
-// or odd bytes, and files that change under it between Open and Save.
+// Saved games made to confuse the race editor: names with markup or odd
+// bytes, on every system.
 #include <filesystem>
 
 #include <QUrl>
@@ -53,26 +53,4 @@ TEST_F(RaceEditor, AnyRaceNameShowsAsItsOwnTextAndTheWindowCarriesOn) {
     EXPECT_EQ(F.FilenameLabel->Text(), "File Saved!");
     EXPECT_EQ(ReadWholeFile(Path), Before);
   }
-}
-
-TEST_F(RaceEditor, LineBreaksInANameOrAPathShowOnOneLine) {
-  TTempDir Dir;
-  const std::string Folder = Dir.File("two\nlines");
-  std::filesystem::create_directory(Folder);
-  const std::string Path = MakeGameAt(Folder + "/A\r\nB.GAM", "Ab\ncd\re", DefaultRace);
-  TForm1& F = Form();
-  ASSERT_TRUE(testsupport::DropOn(F.Panel2, {{QUrl::fromLocalFile(QString::fromStdString(Path))}, {}}));
-  EXPECT_EQ(F.FileName, QString::fromStdString(Path)) << "the path itself is kept as it is";
-  EXPECT_EQ(F.RaceNameLabel->text(), QString::fromUtf8("Ab\u23CEcd\u23CEe"));
-  EXPECT_EQ(F.FilenameLabel->text(), QString::fromStdString(Dir.Path()) + QString::fromUtf8("/two\u23CElines/A\u23CE\u23CEB.GAM"));
-  for (window::TLabel* Label : {F.RaceNameLabel, F.FilenameLabel}) {
-    window::TLabel Plain(nullptr, Label->geometry(), "Ab");
-    Plain.setFont(Label->font());
-    EXPECT_EQ(Label->sizeHint().height(), Plain.sizeHint().height()) << "one line";
-  }
-  // The race saves back into that very file, unchanged.
-  const TBytes Before = ReadWholeFile(Path);
-  Save();
-  EXPECT_EQ(F.FilenameLabel->Text(), "File Saved!");
-  EXPECT_EQ(ReadWholeFile(Path), Before);
 }

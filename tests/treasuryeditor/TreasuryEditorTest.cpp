@@ -11,17 +11,16 @@
 #include <QTest>
 #include <filesystem>
 #include <memory>
-#include <sys/stat.h>
 
 #include "Application.h"
 #include "DesktopPalette.h"
 #include "Gestures.h"
-#include "FaultInjection.h"
 #include "FieldMap.h"
 #include "GameFiles.h"
 #include "Look.h"
 #include "Modal.h"
 #include "Money.h"
+#include "TreasuryEditorWindow.h"
 #include "QtPrinters.h"
 
 using savedgame::TreasuryField;
@@ -30,83 +29,8 @@ using testsupport::ReadWholeFile;
 using testsupport::TBytes;
 using testsupport::TGameImage;
 using testsupport::TTempDir;
-
-namespace {
-
-class TreasuryEditor : public testing::Test {
- protected:
-  void SetUp() override {
-    window::TApplication::SetTitle("TAVREK Bucks");
-    window::TApplication::BeepSound = [this] { ++Beeps; };
-    Window = std::make_unique<TForm1>();
-    Form1 = Window.get();
-    Window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
-  }
-  void TearDown() override {
-    Form1 = nullptr;
-    Window.reset();
-    window::TApplication::BeepSound = nullptr;
-  }
-
-  TForm1& Form() { return *Window; }
-  void Click(QWidget* Control) { QTest::mouseClick(Control, Qt::LeftButton); }
-
-  void PressKey(Qt::Key Key, Qt::KeyboardModifiers Modifiers = Qt::NoModifier) {
-    testsupport::PressKey(Window.get(), Key, Modifiers);
-  }
-
-  void OpenFile(const std::string& Path) {
-    testsupport::ChooseInNextOpenDialog(Path);
-    Click(Window->FileOpenButton1);
-  }
-  // Replaces the amount with Text as the user types it.
-  void TypeAmount(const QString& Text) {
-    testsupport::WaitUntilFocused(Window.get());
-    Window->AmtMaskEdit1->setFocus();
-    QTest::keyClick(Window->AmtMaskEdit1, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(Window->AmtMaskEdit1, Qt::Key_Delete);
-    QTest::keyClicks(Window->AmtMaskEdit1, Text);
-    ASSERT_EQ(Window->AmtMaskEdit1->Text(), Text);
-  }
-  // The Save button, when no message box should open.
-  void Save() {
-    testsupport::TUnexpectedDialogs Unexpected;
-    Click(Window->FileSaveButton1);
-    EXPECT_TRUE(Unexpected.Seen().isEmpty()) << Unexpected.Seen().join(", ").toStdString();
-  }
-  // The Save button, when the conversion error box should open; returns its text.
-  QString SaveExpectingConversionError() {
-    testsupport::TMessageBoxSeen Seen;
-    testsupport::RecordNextMessageBoxAndPressEscape(Seen);
-    Click(Window->FileSaveButton1);
-    EXPECT_TRUE(Seen.Seen);
-    EXPECT_EQ(Seen.Caption, "TAVREK Bucks");
-    EXPECT_EQ(Seen.Icon, QMessageBox::Critical);
-    EXPECT_EQ(Seen.Buttons, QStringList{"OK"});
-    return Seen.Text;
-  }
-  QString Status() const { return Window->FileNameLabel->Text(); }
-
-  std::unique_ptr<TForm1> Window;
-  int Beeps = 0;
-};
-
-// A saved game whose treasury holds Amount (four bytes, lowest first).
-std::string MakeGame(const TTempDir& Dir, std::initializer_list<std::uint8_t> Amount,
-                     const std::string& Name = "GAME1.GAM") {
-  const std::string Path = Dir.File(Name);
-  TGameImage(GameFileLength).Set(TreasuryField.Offset, Amount).WriteTo(Path);
-  return Path;
-}
-
-// Before with the four treasury bytes replaced.
-TBytes WithTreasury(TBytes Before, std::initializer_list<std::uint8_t> Amount) {
-  std::copy(Amount.begin(), Amount.end(), Before.begin() + TreasuryField.Offset);
-  return Before;
-}
-
-}  // namespace
+using treasurytests::MakeGame;
+using treasurytests::WithTreasury;
 
 TEST_F(TreasuryEditor, OpensEmptyWithTheFocusOnOpen) {
   TForm1& F = Form();
@@ -260,25 +184,6 @@ TEST_F(TreasuryEditor, APasteCannotMakeALongLoadedAmountLongerThanEight) {
   EXPECT_EQ(F.AmtMaskEdit1->Text(), "-214748");
   QTest::keyClicks(F.AmtMaskEdit1, "123");
   EXPECT_EQ(F.AmtMaskEdit1->Text(), "-2147481");
-}
-
-TEST_F(TreasuryEditor, APathWithLineBreaksShowsOnOneLineAndSavesIntoThatFile) {
-  TTempDir Dir;
-  const std::string Folder = Dir.File("two\nlines");
-  std::filesystem::create_directory(Folder);
-  const std::string Path = Folder + "/A\r\nB.GAM";
-  TGameImage(GameFileLength).Set(TreasuryField.Offset, {5, 0, 0, 0}).WriteTo(Path);
-  const TBytes Before = ReadWholeFile(Path);
-  TForm1& F = Form();
-  ASSERT_TRUE(testsupport::DropOn(F.Panel2, {{QUrl::fromLocalFile(QString::fromStdString(Path))}, {}}));
-  EXPECT_EQ(F.FileName, QString::fromStdString(Path)) << "the path itself is kept as it is";
-  EXPECT_EQ(F.FileNameLabel->text(),
-            QString::fromStdString(Dir.Path()) + QString::fromUtf8("/two\u23CElines/A\u23CE\u23CEB.GAM"));
-  EXPECT_FALSE(F.FileNameLabel->text().contains('\n'));
-  TypeAmount("6");
-  Save();
-  EXPECT_EQ(Status(), "Game Saved!");
-  EXPECT_EQ(ReadWholeFile(Path), WithTreasury(Before, {6, 0, 0, 0}));
 }
 
 TEST_F(TreasuryEditor, AnAmountThatIsNotANumberTouchesNoFile) {
