@@ -46,6 +46,8 @@ void TRadioGroup::SetItemIndex(int Index) {
   KeepOnlySelectedInTabChain();
 }
 
+QList<QWidget*> TRadioGroup::TabStops() const { return {Items.cbegin(), Items.cend()}; }
+
 void TRadioGroup::KeepOnlySelectedInTabChain() {
   // Tab lands on the selected choice only; the others are reached with the arrows.
   const int Selected = ItemIndex();
