@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QImage>
+#include <QMessageBox>
 #include <QUrl>
 #include <functional>
 #include <QFontInfo>
@@ -14,6 +15,7 @@
 #include <sys/stat.h>
 
 #include "Application.h"
+#include "Beep.h"
 #include "DesktopPalette.h"
 #include "Gestures.h"
 #include "FaultInjection.h"
@@ -37,7 +39,7 @@ class TreasuryEditor : public testing::Test {
  protected:
   void SetUp() override {
     window::TApplication::SetTitle("TAVREK Bucks");
-    window::TApplication::BeepSound = [this] { ++Beeps; };
+    window::BeepSound = [this] { ++Beeps; };
     Window = std::make_unique<TForm1>();
     Form1 = Window.get();
     Window->show();
@@ -46,7 +48,7 @@ class TreasuryEditor : public testing::Test {
   void TearDown() override {
     Form1 = nullptr;
     Window.reset();
-    window::TApplication::BeepSound = nullptr;
+    window::BeepSound = nullptr;
   }
 
   TForm1& Form() { return *Window; }

@@ -19,11 +19,15 @@
 #include <functional>
 
 #include "Application.h"
+#include "Beep.h"
 #include "Buttons.h"
 #include "Choices.h"
+#include "Conversion.h"
 #include "Dialogs.h"
+#include "Event.h"
 #include "GameFiles.h"
 #include "MainWindow.h"
+#include "MessageBoxes.h"
 #include "Modal.h"
 #include "Gestures.h"
 #include "QtPrinters.h"
@@ -246,13 +250,13 @@ class TypingRule : public WindowLayer {
  protected:
   void SetUp() override {
     WindowLayer::SetUp();
-    window::TApplication::BeepSound = [this] { ++Beeps; };
+    window::BeepSound = [this] { ++Beeps; };
     Field = new window::TNumericField(Window.Client(), {10, 10, 65, 22});
     Field->SetTypingRule("0123456789 +-", 8);
     Field->show();
     Field->setFocus();
   }
-  void TearDown() override { window::TApplication::BeepSound = nullptr; }
+  void TearDown() override { window::BeepSound = nullptr; }
 
   window::TNumericField* Field = nullptr;
   int Beeps = 0;
