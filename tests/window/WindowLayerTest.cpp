@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <functional>
+#include <memory>
 
 #include "Application.h"
 #include "Beep.h"
@@ -187,6 +188,55 @@ TEST_F(WindowLayer, LabelsShowEveryLineBreakOnOneLineAsASymbol) {
       EXPECT_EQ(Label->text(), Case.Shown);
       EXPECT_EQ(Label->sizeHint().height(), OneLine);
     }
+  }
+}
+
+TEST_F(WindowLayer, PanelsAndBevelsDrawTheirEdgesInTheFacesLightAndDarkShades) {
+  using window::TEdge;
+  enum TShade { Face, Light, Dark };
+  // Where the bevels of a 40 x 30 control lie: its outermost corners, the
+  // corners one pixel in, and its middle.
+  const struct {
+    const char* Name;
+    std::function<QWidget*(QWidget*)> Make;
+    TShade TopLeft, BottomRight, InnerTopLeft, InnerBottomRight;
+  } Cases[] = {
+      {"raised panel", [](QWidget* P) { return new window::TPanel(P, {10, 10, 40, 30}, TEdge::Raised); },
+       Light, Dark, Face, Face},
+      {"lowered panel", [](QWidget* P) { return new window::TPanel(P, {10, 10, 40, 30}, TEdge::Lowered); },
+       Dark, Light, Face, Face},
+      {"panel, raised outer and lowered inner edge",
+       [](QWidget* P) { return new window::TPanel(P, {10, 10, 40, 30}, TEdge::Raised, TEdge::Lowered); },
+       Light, Dark, Dark, Light},
+      {"panel, lowered outer and raised inner edge",
+       [](QWidget* P) { return new window::TPanel(P, {10, 10, 40, 30}, TEdge::Lowered, TEdge::Raised); },
+       Dark, Light, Light, Dark},
+      {"panel, an inner edge only: on the border",
+       [](QWidget* P) { return new window::TPanel(P, {10, 10, 40, 30}, TEdge::None, TEdge::Raised); },
+       Light, Dark, Face, Face},
+      {"plain panel", [](QWidget* P) { return new window::TPanel(P, {10, 10, 40, 30}, TEdge::None); },
+       Face, Face, Face, Face},
+      {"raised bevel", [](QWidget* P) { return new window::TBevel(P, {10, 10, 40, 30}, TEdge::Raised); },
+       Light, Dark, Dark, Light},
+      {"lowered bevel", [](QWidget* P) { return new window::TBevel(P, {10, 10, 40, 30}, TEdge::Lowered); },
+       Dark, Light, Light, Dark},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    std::unique_ptr<QWidget> Control(Case.Make(Window.Client()));
+    Control->show();
+    const QImage Drawn = Window.Client()->grab(Control->geometry()).toImage();
+    const QPalette Colors = Control->palette();
+    // As the picture holds them: eight bits a channel.
+    const auto Colour = [&](TShade Shade) {
+      return QColor(
+          Colors.color(Shade == Light ? QPalette::Light : Shade == Dark ? QPalette::Dark : QPalette::Window).rgb());
+    };
+    EXPECT_EQ(Drawn.pixelColor(0, 0), Colour(Case.TopLeft));
+    EXPECT_EQ(Drawn.pixelColor(39, 29), Colour(Case.BottomRight));
+    EXPECT_EQ(Drawn.pixelColor(1, 1), Colour(Case.InnerTopLeft));
+    EXPECT_EQ(Drawn.pixelColor(38, 28), Colour(Case.InnerBottomRight));
+    EXPECT_EQ(Drawn.pixelColor(20, 15), Colour(Face));
   }
 }
 
