@@ -1,5 +1,7 @@
 #include "Static.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QPainter>
 #include <qdrawutil.h>
@@ -82,6 +84,20 @@ namespace {
 
 QFrame::Shadow ShadowOf(TEdge Edge) { return Edge == TEdge::Lowered ? QFrame::Sunken : QFrame::Raised; }
 
+// Screen readers hear of a panel or a bevel as of a plain area, as Qt tells
+// of a plain widget: Qt would call a frame a border, which a Linux desktop
+// reads out as "frame", its word for a window.
+QAccessibleInterface* PlainAreaForScreenReaders(const QString&, QObject* Object) {
+  if (dynamic_cast<TPanel*>(Object) == nullptr && dynamic_cast<TBevel*>(Object) == nullptr) return nullptr;
+  return new QAccessibleWidget(static_cast<QWidget*>(Object));
+}
+
+void TellScreenReadersOfAPlainArea() {
+  // Qt asks the factory installed last first.
+  static const bool Installed = (QAccessible::installFactory(PlainAreaForScreenReaders), true);
+  (void)Installed;
+}
+
 }  // namespace
 
 TPanel::TPanel(QWidget* Parent, QRect Bounds, TEdge Outer, TEdge InnerEdge) : QFrame(Parent), Inner(InnerEdge) {
@@ -93,6 +109,7 @@ TPanel::TPanel(QWidget* Parent, QRect Bounds, TEdge Outer, TEdge InnerEdge) : QF
   }
   setGeometry(Bounds);
   setAutoFillBackground(true);
+  TellScreenReadersOfAPlainArea();
 }
 
 void TPanel::paintEvent(QPaintEvent* Event) {
@@ -111,6 +128,7 @@ TBevel::TBevel(QWidget* Parent, QRect Bounds, TEdge Edge) : QFrame(Parent) {
   setMidLineWidth(0);
   setGeometry(Bounds);
   setAttribute(Qt::WA_TransparentForMouseEvents);
+  TellScreenReadersOfAPlainArea();
 }
 
 }  // namespace window

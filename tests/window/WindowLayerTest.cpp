@@ -1,6 +1,7 @@
 // The window layer on its own, driven headless through real Qt events.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
@@ -237,6 +238,17 @@ TEST_F(WindowLayer, PanelsAndBevelsDrawTheirEdgesInTheFacesLightAndDarkShades) {
     EXPECT_EQ(Drawn.pixelColor(1, 1), Colour(Case.InnerTopLeft));
     EXPECT_EQ(Drawn.pixelColor(38, 28), Colour(Case.InnerBottomRight));
     EXPECT_EQ(Drawn.pixelColor(20, 15), Colour(Face));
+  }
+}
+
+TEST_F(WindowLayer, ScreenReadersHearOfPanelsAndBevelsAsPlainAreas) {
+  // A frame would be a "frame" to a Linux screen reader, the word for a window.
+  window::TPanel Panel(Window.Client(), {10, 10, 40, 30}, window::TEdge::Raised, window::TEdge::Lowered);
+  window::TBevel Bevel(Window.Client(), {60, 10, 40, 30}, window::TEdge::Raised);
+  for (QWidget* Control : {static_cast<QWidget*>(&Panel), static_cast<QWidget*>(&Bevel)}) {
+    QAccessibleInterface* Accessible = QAccessible::queryAccessibleInterface(Control);
+    ASSERT_NE(Accessible, nullptr);
+    EXPECT_EQ(Accessible->role(), QAccessible::Client);
   }
 }
 
