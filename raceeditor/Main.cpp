@@ -7,6 +7,7 @@
 #include "FileStatus.h"
 #include "HomeWorldText.h"
 #include "Look.h"
+#include "MessageBoxes.h"
 #include "PickPointBalance.h"
 #include "RaceFile.h"
 

@@ -1,7 +1,7 @@
 #include "Money.h"
 
+#include "Conversion.h"
 #include "FileStatus.h"
-#include "Application.h"
 #include "Look.h"
 #include "Treasury.h"
 

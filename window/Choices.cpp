@@ -46,6 +46,8 @@ void TRadioGroup::SetItemIndex(int Index) {
   KeepOnlySelectedInTabChain();
 }
 
+QList<QWidget*> TRadioGroup::TabStops() const { return {Items.cbegin(), Items.cend()}; }
+
 void TRadioGroup::KeepOnlySelectedInTabChain() {
   // Tab lands on the selected choice only; the others are reached with the arrows.
   const int Selected = ItemIndex();
@@ -54,7 +56,10 @@ void TRadioGroup::KeepOnlySelectedInTabChain() {
 }
 
 void TRadioGroup::LayOutItems() {
-  // The choices share the height below the caption evenly, top to bottom.
+  // The choices share the height below the caption evenly, top to bottom:
+  // what does not divide evenly stays below the last, and rows lower than a
+  // choice let the choices overlap. Qt's box layout would spread the rest
+  // over the rows and push overlapping choices apart, so they are placed here.
   const int Top = fontMetrics().height();
   const int Bottom = height() - 4;
   const int Count = static_cast<int>(Items.size());

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "Event.h"
+#include "TabStops.h"
 
 class QButtonGroup;
 class QRadioButton;
@@ -17,7 +18,7 @@ namespace window {
 // A framed group of radio buttons, top to bottom, exactly one selected. It is
 // one stop of the Tab key, landing on the selected choice; the arrow keys
 // move the selection inside it.
-class TRadioGroup : public QGroupBox {
+class TRadioGroup : public QGroupBox, public TTabStops {
  public:
   TRadioGroup(QWidget* Parent, QRect Bounds, const QString& Caption, const QStringList& Items);
 
@@ -26,6 +27,8 @@ class TRadioGroup : public QGroupBox {
   // A value beyond the last choice selects the last choice; below 0 selects the first.
   void SetItemIndex(int Index);
   const QList<QRadioButton*>& Buttons() const { return Items; }
+  // Every choice stands in the Tab chain; only the selected one takes Tab.
+  QList<QWidget*> TabStops() const override;
 
   // Runs when the user selects a choice, by mouse or keyboard.
   TEvent OnClick;

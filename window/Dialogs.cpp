@@ -2,30 +2,11 @@
 
 #include <QFile>
 #include <QFileDialog>
-#include <QGuiApplication>
-#include <QPushButton>
-#include <QScreen>
 #include <QSettings>
-#include <QShowEvent>
 
 namespace window {
 
 namespace {
-
-class TScreenCentredMessageBox : public QMessageBox {
- public:
-  using QMessageBox::QMessageBox;
-
- protected:
-  void showEvent(QShowEvent* Event) override {
-    QMessageBox::showEvent(Event);
-    if (const QScreen* Screen = screen()) {
-      QRect Box = frameGeometry();
-      Box.moveCenter(Screen->availableGeometry().center());
-      move(Box.topLeft());
-    }
-  }
-};
 
 // Qt's file dialog keeps its history, sizes and last folder in Qt's own
 // settings of the user (on Linux ~/.config/QtProject.conf), which it reads when
@@ -70,16 +51,6 @@ std::string PathForTheSystem(const QString& Path) {
 #else
   return QFile::encodeName(Path).toStdString();
 #endif
-}
-
-void ShowMessageDialog(QWidget* Parent, const QString& Caption, const QString& Text, QMessageBox::Icon Icon,
-                       const QString& ButtonCaption) {
-  TScreenCentredMessageBox Box(Icon, Caption, Text, QMessageBox::NoButton, Parent);
-  Box.setTextFormat(Qt::PlainText);
-  QPushButton* Button = Box.addButton(ButtonCaption, QMessageBox::AcceptRole);
-  Box.setDefaultButton(Button);
-  Box.setEscapeButton(Button);
-  Box.exec();
 }
 
 }  // namespace window

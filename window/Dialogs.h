@@ -1,7 +1,6 @@
 #pragma once
-// The open-file dialog and the modal message dialog.
+// The open-file dialog, and the path it gives in the form the file system takes.
 
-#include <QMessageBox>
 #include <QString>
 #include <string>
 
@@ -30,10 +29,5 @@ class TOpenDialog {
 
 // A chosen path in the bytes that the file system takes.
 std::string PathForTheSystem(const QString& Path);
-
-// A modal message box centred on the screen with one button, which is also
-// the default and answers Esc. The text is plain text.
-void ShowMessageDialog(QWidget* Parent, const QString& Caption, const QString& Text,
-                       QMessageBox::Icon Icon, const QString& ButtonCaption);
 
 }  // namespace window

@@ -8,9 +8,9 @@ namespace window {
 
 using TEvent = std::function<void()>;
 
-// Runs Handler when it is set. A failed text-to-integer conversion is shown in
-// the conversion error box and any other exception in an error box; either
-// way the handler ends there and the program carries on.
+// Runs Handler when it is set. An exception ends the handler there: its
+// message is shown in the error box (see MessageBoxes.h), a failed
+// conversion's included, and the program carries on.
 void Fire(const TEvent& Handler);
 
 }  // namespace window

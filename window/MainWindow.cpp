@@ -7,12 +7,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QRadioButton>
 #include <QScreen>
 #include <QWindow>
 
-#include "Choices.h"
 #include "Look.h"
+#include "TabStops.h"
 
 namespace window {
 
@@ -44,9 +43,9 @@ QAction* TMainWindow::AddMenuSeparator(QMenu* Menu) { return Menu->addSeparator(
 void TMainWindow::SetTabOrder(std::initializer_list<QWidget*> Order) {
   QList<QWidget*> Stops;
   for (QWidget* Control : Order) {
-    // Every choice of a radio group stands in the chain; only the selected one takes Tab.
-    if (auto* Group = dynamic_cast<TRadioGroup*>(Control))
-      for (QRadioButton* Item : Group->Buttons()) Stops.append(Item);
+    // A control such as a radio group stands in the chain as widgets of its own.
+    if (const auto* Several = dynamic_cast<const TTabStops*>(Control))
+      Stops.append(Several->TabStops());
     else
       Stops.append(Control);
   }

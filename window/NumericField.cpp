@@ -2,7 +2,7 @@
 
 #include <QValidator>
 
-#include "Application.h"
+#include "Beep.h"
 
 namespace window {
 
@@ -18,7 +18,7 @@ class TTypingRule : public QValidator {
     // Qt also asks about the text as it stands or as the program sets it.
     if (Input == Field->Before) return Acceptable;
     if (Permitted(Input)) return Acceptable;
-    TApplication::Beep();
+    Beep();
     return Invalid;
   }
 

@@ -1,8 +1,11 @@
 #include "Static.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QPainter>
 #include <qdrawutil.h>
+#include <utility>
 
 namespace window {
 
@@ -79,34 +82,53 @@ void TLabel::SetHint(const QString& Hint) {
 
 namespace {
 
-// Draws one bevel on the edge of Area and returns what lies inside it.
-QRect DrawEdge(QPainter& Painter, QRect Area, TEdge Edge, const QPalette& Colors) {
-  if (Edge == TEdge::None) return Area;
-  qDrawShadePanel(&Painter, Area, Colors, Edge == TEdge::Lowered, 1);
-  return Area.adjusted(1, 1, -1, -1);
+QFrame::Shadow ShadowOf(TEdge Edge) { return Edge == TEdge::Lowered ? QFrame::Sunken : QFrame::Raised; }
+
+// Screen readers hear of a panel or a bevel as of a plain area, as Qt tells
+// of a plain widget: Qt would call a frame a border, which a Linux desktop
+// reads out as "frame", its word for a window.
+QAccessibleInterface* PlainAreaForScreenReaders(const QString&, QObject* Object) {
+  if (dynamic_cast<TPanel*>(Object) == nullptr && dynamic_cast<TBevel*>(Object) == nullptr) return nullptr;
+  return new QAccessibleWidget(static_cast<QWidget*>(Object));
+}
+
+void TellScreenReadersOfAPlainArea() {
+  // Qt asks the factory installed last first.
+  static const bool Installed = (QAccessible::installFactory(PlainAreaForScreenReaders), true);
+  (void)Installed;
 }
 
 }  // namespace
 
-TPanel::TPanel(QWidget* Parent, QRect Bounds, TEdge OuterEdge, TEdge InnerEdge)
-    : QWidget(Parent), Outer(OuterEdge), Inner(InnerEdge) {
+TPanel::TPanel(QWidget* Parent, QRect Bounds, TEdge Outer, TEdge InnerEdge) : QFrame(Parent), Inner(InnerEdge) {
+  // An inner edge alone lies on the border, as an outer one would.
+  if (Outer == TEdge::None) std::swap(Outer, Inner);
+  if (Outer != TEdge::None) {
+    setFrameStyle(QFrame::Panel | ShadowOf(Outer));
+    setLineWidth(1);
+  }
   setGeometry(Bounds);
   setAutoFillBackground(true);
+  TellScreenReadersOfAPlainArea();
 }
 
-void TPanel::paintEvent(QPaintEvent*) {
+void TPanel::paintEvent(QPaintEvent* Event) {
+  QFrame::paintEvent(Event);
+  if (Inner == TEdge::None) return;
+  // The inner edge is drawn here: Qt's box edge (QFrame::Box) is such a pair
+  // of opposite bevels, but at a high pixel density it joins light and dark
+  // in two of its corners otherwise than two panel edges do.
   QPainter Painter(this);
-  DrawEdge(Painter, DrawEdge(Painter, rect(), Outer, palette()), Inner, palette());
+  qDrawShadePanel(&Painter, rect().adjusted(1, 1, -1, -1), palette(), Inner == TEdge::Lowered, 1);
 }
 
-TBevel::TBevel(QWidget* Parent, QRect Bounds, TEdge BevelEdge) : QWidget(Parent), Edge(BevelEdge) {
+TBevel::TBevel(QWidget* Parent, QRect Bounds, TEdge Edge) : QFrame(Parent) {
+  setFrameStyle(Edge == TEdge::None ? QFrame::NoFrame : QFrame::Box | ShadowOf(Edge));
+  setLineWidth(1);
+  setMidLineWidth(0);
   setGeometry(Bounds);
   setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void TBevel::paintEvent(QPaintEvent*) {
-  QPainter Painter(this);
-  qDrawShadeRect(&Painter, rect(), palette(), Edge == TEdge::Lowered, 1);
+  TellScreenReadersOfAPlainArea();
 }
 
 }  // namespace window

@@ -2,6 +2,7 @@
 // Controls that only show: labels, panels and bevels. Every control is
 // created at its position and size inside its parent (left, top, width, height).
 
+#include <QFrame>
 #include <QLabel>
 #include <QRect>
 #include <QWidget>
@@ -44,8 +45,9 @@ class TLabel : public QLabel {
 
 enum class TEdge { None, Raised, Lowered };
 
-// A plain area with a bevelled edge, outer and optionally inner, that holds controls.
-class TPanel : public QWidget {
+// A plain area with a bevelled edge, outer and optionally inner, each one
+// pixel wide, that holds controls.
+class TPanel : public QFrame {
  public:
   TPanel(QWidget* Parent, QRect Bounds, TEdge Outer, TEdge Inner = TEdge::None);
 
@@ -53,20 +55,14 @@ class TPanel : public QWidget {
   void paintEvent(QPaintEvent* Event) override;
 
  private:
-  TEdge Outer;
   TEdge Inner;
 };
 
-// A bevelled box drawn around sibling controls; it lets every click through.
-class TBevel : public QWidget {
+// A box drawn around sibling controls: a two-pixel edge, the outer line of
+// the kind asked for and the inner one the opposite. It lets every click through.
+class TBevel : public QFrame {
  public:
   TBevel(QWidget* Parent, QRect Bounds, TEdge Edge);
-
- protected:
-  void paintEvent(QPaintEvent* Event) override;
-
- private:
-  TEdge Edge;
 };
 
 }  // namespace window

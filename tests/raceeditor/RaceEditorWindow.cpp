@@ -1,6 +1,7 @@
 #include "RaceEditorWindow.h"
 
 #include <QAbstractItemView>
+#include <QMessageBox>
 #include <QRadioButton>
 
 #include "Application.h"

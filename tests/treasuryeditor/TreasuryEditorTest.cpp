@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QImage>
+#include <QMessageBox>
 #include <QUrl>
 #include <functional>
 #include <QFontInfo>
@@ -13,6 +14,7 @@
 #include <memory>
 
 #include "Application.h"
+#include "Beep.h"
 #include "DesktopPalette.h"
 #include "Gestures.h"
 #include "FieldMap.h"

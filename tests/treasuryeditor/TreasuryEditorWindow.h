@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QMessageBox>
 #include <QTest>
 #include <algorithm>
 #include <initializer_list>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "Application.h"
+#include "Beep.h"
 #include "FieldMap.h"
 #include "GameFiles.h"
 #include "Gestures.h"
@@ -21,7 +23,7 @@ class TreasuryEditor : public testing::Test {
  protected:
   void SetUp() override {
     window::TApplication::SetTitle("TAVREK Bucks");
-    window::TApplication::BeepSound = [this] { ++Beeps; };
+    window::BeepSound = [this] { ++Beeps; };
     Window = std::make_unique<TForm1>();
     Form1 = Window.get();
     Window->show();
@@ -30,7 +32,7 @@ class TreasuryEditor : public testing::Test {
   void TearDown() override {
     Form1 = nullptr;
     Window.reset();
-    window::TApplication::BeepSound = nullptr;
+    window::BeepSound = nullptr;
   }
 
   TForm1& Form() { return *Window; }

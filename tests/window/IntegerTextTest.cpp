@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "Application.h"
+#include "Conversion.h"
 #include "IntegerText.h"
 
 using window::ParseInteger;

@@ -1,6 +1,7 @@
 // The window layer on its own, driven headless through real Qt events.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
@@ -17,13 +18,18 @@
 #include <QToolButton>
 #include <QUrl>
 #include <functional>
+#include <memory>
 
 #include "Application.h"
+#include "Beep.h"
 #include "Buttons.h"
 #include "Choices.h"
+#include "Conversion.h"
 #include "Dialogs.h"
+#include "Event.h"
 #include "GameFiles.h"
 #include "MainWindow.h"
+#include "MessageBoxes.h"
 #include "Modal.h"
 #include "Gestures.h"
 #include "QtPrinters.h"
@@ -186,6 +192,66 @@ TEST_F(WindowLayer, LabelsShowEveryLineBreakOnOneLineAsASymbol) {
   }
 }
 
+TEST_F(WindowLayer, PanelsAndBevelsDrawTheirEdgesInTheFacesLightAndDarkShades) {
+  using window::TEdge;
+  enum TShade { Face, Light, Dark };
+  // Where the bevels of a 40 x 30 control lie: its outermost corners, the
+  // corners one pixel in, and its middle.
+  const struct {
+    const char* Name;
+    std::function<QWidget*(QWidget*)> Make;
+    TShade TopLeft, BottomRight, InnerTopLeft, InnerBottomRight;
+  } Cases[] = {
+      {"raised panel", [](QWidget* P) { return new window::TPanel(P, {10, 10, 40, 30}, TEdge::Raised); },
+       Light, Dark, Face, Face},
+      {"lowered panel", [](QWidget* P) { return new window::TPanel(P, {10, 10, 40, 30}, TEdge::Lowered); },
+       Dark, Light, Face, Face},
+      {"panel, raised outer and lowered inner edge",
+       [](QWidget* P) { return new window::TPanel(P, {10, 10, 40, 30}, TEdge::Raised, TEdge::Lowered); },
+       Light, Dark, Dark, Light},
+      {"panel, lowered outer and raised inner edge",
+       [](QWidget* P) { return new window::TPanel(P, {10, 10, 40, 30}, TEdge::Lowered, TEdge::Raised); },
+       Dark, Light, Light, Dark},
+      {"panel, an inner edge only: on the border",
+       [](QWidget* P) { return new window::TPanel(P, {10, 10, 40, 30}, TEdge::None, TEdge::Raised); },
+       Light, Dark, Face, Face},
+      {"plain panel", [](QWidget* P) { return new window::TPanel(P, {10, 10, 40, 30}, TEdge::None); },
+       Face, Face, Face, Face},
+      {"raised bevel", [](QWidget* P) { return new window::TBevel(P, {10, 10, 40, 30}, TEdge::Raised); },
+       Light, Dark, Dark, Light},
+      {"lowered bevel", [](QWidget* P) { return new window::TBevel(P, {10, 10, 40, 30}, TEdge::Lowered); },
+       Dark, Light, Light, Dark},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    std::unique_ptr<QWidget> Control(Case.Make(Window.Client()));
+    Control->show();
+    const QImage Drawn = Window.Client()->grab(Control->geometry()).toImage();
+    const QPalette Colors = Control->palette();
+    // As the picture holds them: eight bits a channel.
+    const auto Colour = [&](TShade Shade) {
+      return QColor(
+          Colors.color(Shade == Light ? QPalette::Light : Shade == Dark ? QPalette::Dark : QPalette::Window).rgb());
+    };
+    EXPECT_EQ(Drawn.pixelColor(0, 0), Colour(Case.TopLeft));
+    EXPECT_EQ(Drawn.pixelColor(39, 29), Colour(Case.BottomRight));
+    EXPECT_EQ(Drawn.pixelColor(1, 1), Colour(Case.InnerTopLeft));
+    EXPECT_EQ(Drawn.pixelColor(38, 28), Colour(Case.InnerBottomRight));
+    EXPECT_EQ(Drawn.pixelColor(20, 15), Colour(Face));
+  }
+}
+
+TEST_F(WindowLayer, ScreenReadersHearOfPanelsAndBevelsAsPlainAreas) {
+  // A frame would be a "frame" to a Linux screen reader, the word for a window.
+  window::TPanel Panel(Window.Client(), {10, 10, 40, 30}, window::TEdge::Raised, window::TEdge::Lowered);
+  window::TBevel Bevel(Window.Client(), {60, 10, 40, 30}, window::TEdge::Raised);
+  for (QWidget* Control : {static_cast<QWidget*>(&Panel), static_cast<QWidget*>(&Bevel)}) {
+    QAccessibleInterface* Accessible = QAccessible::queryAccessibleInterface(Control);
+    ASSERT_NE(Accessible, nullptr);
+    EXPECT_EQ(Accessible->role(), QAccessible::Client);
+  }
+}
+
 TEST_F(WindowLayer, RadioGroupSelectsAndReportsUserClicksOnly) {
   window::TRadioGroup Group(Window.Client(), {10, 10, 100, 105}, "Caption", {"a", "b", "c", "d"});
   Group.show();
@@ -246,13 +312,13 @@ class TypingRule : public WindowLayer {
  protected:
   void SetUp() override {
     WindowLayer::SetUp();
-    window::TApplication::BeepSound = [this] { ++Beeps; };
+    window::BeepSound = [this] { ++Beeps; };
     Field = new window::TNumericField(Window.Client(), {10, 10, 65, 22});
     Field->SetTypingRule("0123456789 +-", 8);
     Field->show();
     Field->setFocus();
   }
-  void TearDown() override { window::TApplication::BeepSound = nullptr; }
+  void TearDown() override { window::BeepSound = nullptr; }
 
   window::TNumericField* Field = nullptr;
   int Beeps = 0;

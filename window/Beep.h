@@ -1,0 +1,13 @@
+#pragma once
+// The desktop's warning sound, for a refused key.
+
+#include <functional>
+
+namespace window {
+
+void Beep();
+
+// Replaces the sound while set, for the tests: a beep cannot be heard headless.
+extern std::function<void()> BeepSound;
+
+}  // namespace window

@@ -1,0 +1,22 @@
+#pragma once
+// The message boxes: a program's own message, and the box in which a failed
+// event handler is reported.
+
+#include <QMessageBox>
+#include <QString>
+
+class QWidget;
+
+namespace window {
+
+// A modal message box centred on the screen with one button, which is also
+// the default and answers Esc. The text is plain text.
+void ShowMessageDialog(QWidget* Parent, const QString& Caption, const QString& Text, QMessageBox::Icon Icon,
+                       const QString& ButtonCaption);
+
+// The error box of a failed event handler: the application title as caption,
+// the stop icon and Qt's own OK button, over the active window as Qt places
+// a dialog. The text is plain text.
+void ShowErrorBox(const QString& Text);
+
+}  // namespace window
