@@ -39,7 +39,7 @@ void WhileQtStarts(QtMsgType Type, const QMessageLogContext&, const QString& Mes
 
 TApplication::TDisplayCheck::TDisplayCheck(const char* ProgramPath) {
   const std::string Path = ProgramPath ? ProgramPath : "";
-  ProgramName = Path.substr(Path.find_last_of('/') + 1);
+  ProgramName = Path.substr(Path.find_last_of("/\\") + 1);  // after the last folder separator
   UsualHandler = qInstallMessageHandler(WhileQtStarts);
 }
 
