@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "SampleRace.h"
 #include "HomeWorldText.h"
 #include "PickPointBalance.h"
 #include "RaceRecordCodec.h"
@@ -14,18 +15,6 @@
 using namespace savedgame;
 
 namespace {
-
-TRaceSettings SampleRace() {
-  TRaceSettings S;
-  S.Govt = 3;
-  S.PopGrow = 2;
-  S.Industry = 4;
-  S.ShipAtt = 3;
-  S.Trader = true;
-  S.LowG = true;
-  S.Rich = true;
-  return S;
-}
 
 void DecodeRace(benchmark::State& State) {
   const TRaceRecordBytes Record = EncodeRaceRecord(SampleRace());

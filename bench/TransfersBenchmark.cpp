@@ -32,6 +32,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "SampleRace.h"
 #include "FieldMap.h"
 #include "PairedRounds.h"
 #include "RaceFile.h"
@@ -61,18 +62,6 @@ const std::string& GameFile() {
 const TFileIdentity& GameIdentity() {
   static const TFileIdentity Identity = LoadTreasury(GameFile()).Identity;
   return Identity;
-}
-
-TRaceSettings SampleRace() {
-  TRaceSettings S;
-  S.Govt = 3;
-  S.PopGrow = 2;
-  S.Industry = 4;
-  S.ShipAtt = 3;
-  S.Trader = true;
-  S.LowG = true;
-  S.Rich = true;
-  return S;
 }
 
 // Set by any call that did not do its whole job; the table is then refused.
