@@ -169,7 +169,9 @@ TEST_F(RaceEditor, EveryRadioGroupAndTheOptionsPanelHaveTheirFonts) {
     if (auto* Group = dynamic_cast<window::TRadioGroup*>(Expected.Control))
       for (QRadioButton* Choice : Group->Buttons()) Shown.append(Choice);
     for (QWidget* Control : Shown) {
-      SCOPED_TRACE(Control->metaObject()->className() + (" " + Control->property("text").toString().toStdString()));
+      SCOPED_TRACE(QStringLiteral("%1 %2")
+                       .arg(QString::fromLatin1(Control->metaObject()->className()), Control->property("text").toString())
+                       .toStdString());
       const QFontInfo Font(Control->font());
       EXPECT_EQ(Font.pixelSize(), Expected.PixelSize);
       EXPECT_EQ(Font.family(), Expected.Family);
