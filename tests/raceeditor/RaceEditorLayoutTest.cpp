@@ -391,8 +391,6 @@ TEST_F(RaceEditor, ExitClosesTheWindow) {
   EXPECT_FALSE(Form().isVisible());
 }
 
-// Run with QT_SCALE_FACTOR=2 (its own test entry): the layout stays in the
-// window's own pixels and is drawn with twice as many device pixels.
 TEST_F(RaceEditor, EveryControlHasANameForScreenReaders) {
   TForm1& F = Form();
   const auto Name = [](QObject* Control) {
