@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QTest>
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "DesktopPalette.h"
 #include "EditorSuite.h"
 #include "EditorUnderTest.h"
 #include "GameFiles.h"
@@ -20,6 +22,7 @@
 #include "QtPrinters.h"
 
 using editortests::MakeEditorUnderTest;
+using editortests::TShown;
 using testsupport::ReadWholeFile;
 using testsupport::TBytes;
 using testsupport::TTempDir;
@@ -88,6 +91,51 @@ TEST(EDITOR_SUITE(Window), AFileReplacedBetweenOpenAndSaveIsRefusedAndLeftAsItIs
     EXPECT_TRUE(Editor->StillHoldsTheEdit());
     EXPECT_TRUE(Replacement.StillThere(Path));
   }
+}
+
+// A desktop that prevents focus stealing shows a new window without
+// activating it. Whatever the user does to it before it is first active
+// stays done: the reset of the first activation has run before.
+TEST(EDITOR_SUITE(BeforeActivation), WhatTheUserDoesThenStaysDone) {
+  {
+    SCOPED_TRACE("drop a saved game, then edit and save it");
+    TTempDir Dir;
+    const std::string Path = Dir.File("GAME.GAM");
+    auto Editor = MakeEditorUnderTest(TShown::NotYetActive);
+    Editor->MakeGameAt(Path);
+    const TBytes Before = ReadWholeFile(Path);
+    ASSERT_FALSE(Editor->Window()->isActiveWindow()) << "the platform activated the window at once";
+    ASSERT_TRUE(testsupport::DropOn(Editor->DropTargets().front(), {{QUrl::fromLocalFile(QString::fromStdString(Path))}, {}}));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Editor->Window()));
+    Editor->ExpectShowsTheGame(Path);
+    Editor->Edit();
+    Editor->Save();
+    EXPECT_EQ(Editor->Status(), Editor->SavedStatus());
+    EXPECT_EQ(ReadWholeFile(Path), Editor->Saved(Before));
+  }
+  // Each gesture on a window of its own.
+  for (std::size_t Case = 0;; ++Case) {
+    auto Editor = MakeEditorUnderTest(TShown::NotYetActive);
+    const auto Gestures = Editor->Gestures();
+    if (Case == Gestures.size()) break;
+    SCOPED_TRACE(Gestures[Case].Name);
+    ASSERT_FALSE(Editor->Window()->isActiveWindow()) << "the platform activated the window at once";
+    Gestures[Case].Do();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Editor->Window()));
+    Gestures[Case].Check();
+  }
+}
+
+TEST(EDITOR_SUITE(OnADarkDesktop), KeepsLightFacesBlackTextAndItsOwnColours) {
+  const auto Drawn = [] {
+    auto Editor = MakeEditorUnderTest();
+    testsupport::ExpectLightFacesAndBlackText(Editor->LightFaces(), Editor->OwnTextColours());
+    return Editor->Window()->grab().toImage();
+  };
+  const QImage OnALightDesktop = Drawn();
+  testsupport::TDarkDesktop Dark;
+  const QImage OnADarkDesktop = Drawn();
+  EXPECT_TRUE(OnADarkDesktop == OnALightDesktop) << "the window looks different on a dark desktop";
 }
 
 TEST(EDITOR_SUITE(HighDensity), TheWindowKeepsItsLayoutAndDrawsSharper) {

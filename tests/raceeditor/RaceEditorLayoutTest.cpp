@@ -14,7 +14,6 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include "DesktopPalette.h"
 #include "Gestures.h"
 #include "Look.h"
 #include "RepeatTiming.h"
@@ -220,23 +219,6 @@ TEST_F(RaceEditor, TheGovernmentListRecomputesTheBalanceForEveryWayOfChoosing) {
     EXPECT_EQ(PickPoints(), Step.Shown);
     EXPECT_EQ(PickPoints(), QStringLiteral("Pick Points: %1").arg(F.Balance));
   }
-}
-
-TEST(RaceEditorOnADarkDesktop, KeepsLightFacesBlackTextAndItsOwnColours) {
-  const auto Drawn = [] {
-    TForm1 F;
-    F.show();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&F));
-    const QColor Purple(128, 0, 128);
-    testsupport::ExpectLightFacesAndBlackText(
-        {&F, F.File1, F.GovtComboBox1->view()},
-        {{F.FilenameLabel, Purple}, {F.HomeWorldLabel, Purple}, {F.RaceNameLabel, Purple}});
-    return F.grab().toImage();
-  };
-  const QImage OnALightDesktop = Drawn();
-  testsupport::TDarkDesktop Dark;
-  const QImage OnADarkDesktop = Drawn();
-  EXPECT_TRUE(OnADarkDesktop == OnALightDesktop) << "the window looks different on a dark desktop";
 }
 
 TEST_F(RaceEditor, EveryPickControlRecomputesTheBalance) {

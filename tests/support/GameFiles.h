@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "FieldMap.h"
 #include "SystemFile.h"
 
 namespace testsupport {
@@ -46,7 +47,7 @@ class TGameImage {
 };
 
 // The length of a full saved game as far as the editors are concerned.
-inline constexpr std::size_t GameFileLength = 111340 + 500;
+inline constexpr std::size_t GameFileLength = savedgame::RaceFileMinimumLength + 500;
 
 TBytes ReadWholeFile(const std::string& Path);
 

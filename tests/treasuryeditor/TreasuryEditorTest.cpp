@@ -15,7 +15,6 @@
 
 #include "Application.h"
 #include "Beep.h"
-#include "DesktopPalette.h"
 #include "Gestures.h"
 #include "FieldMap.h"
 #include "GameFiles.h"
@@ -328,68 +327,6 @@ TEST_F(TreasuryEditor, AccessKeysOpenSaveAndQuit) {
   EXPECT_EQ(ReadWholeFile(Path), WithTreasury(Before, {233, 3, 0, 0}));
   PressKey(Qt::Key_Q, Qt::AltModifier);
   EXPECT_FALSE(F.isVisible());
-}
-
-// A desktop that prevents focus stealing shows a new window without
-// activating it. Whatever the user does to it before it is first active
-// stays done: the reset of the first activation has run before.
-TEST(TreasuryEditorBeforeActivation, WhatTheUserDoesThenStaysDone) {
-  TTempDir Dir;
-  const std::string Path = MakeGame(Dir, {232, 3, 0, 0});
-  const TBytes Before = ReadWholeFile(Path);
-  const struct {
-    const char* Gesture;
-    std::function<void(TForm1&)> Do;
-    std::function<void(TForm1&)> Check;
-  } Cases[] = {
-      {"drop a saved game",
-       [&](TForm1& F) {
-         ASSERT_TRUE(testsupport::DropOn(F.Panel2, {{QUrl::fromLocalFile(QString::fromStdString(Path))}, {}}));
-       },
-       [&](TForm1& F) {
-         EXPECT_EQ(F.AmtMaskEdit1->Text(), "1000");
-         EXPECT_EQ(F.FileNameLabel->Text(), QString::fromStdString(Path));
-         EXPECT_EQ(F.focusWidget(), F.AmtMaskEdit1);
-         QTest::keyClick(F.AmtMaskEdit1, Qt::Key_End);
-         QTest::keyClick(F.AmtMaskEdit1, Qt::Key_1);
-         testsupport::TUnexpectedDialogs Unexpected;
-         QTest::mouseClick(F.FileSaveButton1, Qt::LeftButton);
-         EXPECT_TRUE(Unexpected.Seen().isEmpty()) << Unexpected.Seen().join(", ").toStdString();
-         EXPECT_EQ(F.FileNameLabel->Text(), "Game Saved!");
-         EXPECT_EQ(ReadWholeFile(Path), WithTreasury(Before, {0x11, 0x27, 0, 0}));
-       }},
-      {"type an amount", [](TForm1& F) { QTest::keyClicks(F.AmtMaskEdit1, "42"); },
-       [](TForm1& F) {
-         EXPECT_EQ(F.AmtMaskEdit1->Text(), "42");
-         EXPECT_EQ(F.FileNameLabel->Text(), "Open a saved game...");
-       }},
-  };
-  window::TApplication::SetTitle("TAVREK Bucks");
-  for (const auto& Case : Cases) {
-    SCOPED_TRACE(Case.Gesture);
-    TForm1 F;
-    Form1 = &F;
-    F.show();
-    ASSERT_FALSE(F.isActiveWindow()) << "the platform activated the window at once";
-    Case.Do(F);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&F));
-    Case.Check(F);
-    Form1 = nullptr;
-  }
-}
-
-TEST(TreasuryEditorOnADarkDesktop, KeepsLightFacesBlackTextAndItsRedStatus) {
-  const auto Drawn = [] {
-    TForm1 F;
-    F.show();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&F));
-    testsupport::ExpectLightFacesAndBlackText({&F}, {{F.FileNameLabel, QColor(255, 0, 0)}});
-    return F.grab().toImage();
-  };
-  const QImage OnALightDesktop = Drawn();
-  testsupport::TDarkDesktop Dark;
-  const QImage OnADarkDesktop = Drawn();
-  EXPECT_TRUE(OnADarkDesktop == OnALightDesktop) << "the window looks different on a dark desktop";
 }
 
 TEST_F(TreasuryEditor, EveryControlHasANameForScreenReaders) {

@@ -10,6 +10,9 @@
 # program's desktop process opens the next test's X display.
 set -euo pipefail
 : "${WINEPREFIX_TO_CHECK:?the wine prefix of RUNNER}"
+export PYTHONPATH
+PYTHONPATH=$(cd "$(dirname "$0")" && pwd)  # saved_game_fields.py: the fields' offsets, read where it is
+export PYTHONDONTWRITEBYTECODE=1          # and no cache of it written beside it
 kind=$1 program=$2
 shift 2
 runner=("$@")
@@ -36,9 +39,11 @@ export DISPLAY=":$(head -n 1 "$work/display")"
 # the editors' fields a plain default race and a treasury of 1000 BC.
 python3 - "$work/GAME.GAM" <<'PY'
 import sys
-game = bytearray((i * 7 + 3) % 251 for i in range(111340 + 500))
-game[111277:111277 + 31] = bytes([2] + [0] * 30)   # the race record: defaults
-game[109120:109124] = (1000).to_bytes(4, "little")  # the treasury
+from saved_game_fields import span
+# As long as the C++ tests' games: 500 bytes past the last field.
+game = bytearray((i * 7 + 3) % 251 for i in range(span("NegativeBalanceMarkerB").stop + 500))
+game[span("RaceRecord")] = bytes([2] + [0] * 30)             # the race record: defaults
+game[span("TreasuryField")] = (1000).to_bytes(4, "little")  # the treasury
 open(sys.argv[1], "wb").write(game)
 PY
 cp "$work/GAME.GAM" "$work/BEFORE.GAM"
@@ -89,12 +94,13 @@ fi
 
 python3 - "$kind" "$work/BEFORE.GAM" "$work/GAME.GAM" <<'PY' || fail "the saved game does not hold the expected bytes"
 import sys, time
+from saved_game_fields import span
 kind, before, after = sys.argv[1:]
 expected = bytearray(open(before, "rb").read())
 if kind == "race":
-    expected[111277] = 3            # the next government; nothing else of the record changes
+    expected[span("RaceRecord").start] = 3  # the next government; nothing else of the record changes
 else:
-    expected[109120:109124] = (1234).to_bytes(4, "little")
+    expected[span("TreasuryField")] = (1234).to_bytes(4, "little")
 for _ in range(100):
     if open(after, "rb").read() == expected:
         sys.exit(0)
