@@ -20,6 +20,13 @@ std::string Words(TFileFailure Failure) {
   return "Unknown file error";
 }
 
+// The words of a status line, which must fit the editors' narrowest one:
+// where Words is too long, fewer that still say what happened.
+std::string LineWords(TFileFailure Failure) {
+  if (Failure == TFileFailure::Replaced) return "The file was replaced";
+  return Words(Failure);
+}
+
 std::string WithSystemWords(TFileFailure Failure, int OsError) {
   std::string Reason = Words(Failure);
   if (OsError != 0) {
@@ -34,9 +41,9 @@ constexpr const char* PartlyChanged = "; the file may be partly changed";
 }  // namespace
 
 std::string ShortReason(const TFileStatus& Status) {
-  std::string Reason = Words(Status.Failure);
-  if (Status.PartlyChanged()) Reason += PartlyChanged;
-  return Reason;
+  // That the file may be damaged matters most; what failed is in the full reason.
+  if (Status.PartlyChanged()) return "The file may be partly changed";
+  return LineWords(Status.Failure);
 }
 
 std::string FullReason(const TFileStatus& Status) {

@@ -58,6 +58,10 @@ class TRaceEditorUnderTest : public TEditorUnderTest {
 
   QString Status() const override { return Form->FilenameLabel->Text(); }
   const QLabel* StatusLabel() const override { return Form->FilenameLabel; }
+  void ShowLoadFailure(const savedgame::TFileStatus& Status) override { Form->ShowLoadFailure(Status); }
+  void ShowSaveFailure(const savedgame::TFileStatus& Status) override { Form->ShowSaveFailure(Status); }
+  std::vector<QString> OtherStatusTexts() const override { return {"No File Open", "File Saved!"}; }
+  void ShowOtherStatusText(const QString& Text) override { Form->FilenameLabel->SetText(Text); }
   QString FileName() const override { return Form->FileName; }
   void ExpectShowsTheGame(const std::string& Path) const override {
     EXPECT_EQ(Form->FilenameLabel->Text(), QString::fromStdString(Path));
