@@ -1,6 +1,11 @@
 #include "NumericField.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QValidator>
+#include <memory>
 
 #include "Beep.h"
 
@@ -24,20 +29,12 @@ class TTypingRule : public QValidator {
 
  private:
   bool Permitted(const QString& Input) const {
+    using TEdit = TNumericField::TEdit;
+    // Qt takes an undo whatever is said here; it brings back what was shown.
+    if (Field->Editing == TEdit::BringsBack) return true;
     for (const QChar Character : Input)
       if (!Allowed.contains(Character)) return false;
-    return Input.size() <= MaxTypedLength || OnlyDeletes(Field->Before, Input);
-  }
-
-  // Whether After is Before with one stretch of it taken out: a longer text
-  // that the program showed may be shortened, but an edit that puts
-  // characters in (typing or pasting over a selection) must leave at most
-  // MaxTypedLength.
-  static bool OnlyDeletes(const QString& Before, const QString& After) {
-    if (After.size() >= Before.size()) return false;
-    qsizetype Kept = 0;
-    while (Kept < After.size() && After[Kept] == Before[Kept]) ++Kept;
-    return Before.endsWith(QStringView(After).mid(Kept));
+    return Field->Editing == TEdit::TakesOut || Input.size() <= MaxTypedLength;
   }
 
   TNumericField* Field;
@@ -65,6 +62,57 @@ void TNumericField::SetText(const QString& Text) {
 void TNumericField::SetTypingRule(const QString& Allowed, int MaxTypedLength) {
   Before = text();
   setValidator(new TTypingRule(this, Allowed, MaxTypedLength));
+}
+
+TNumericField::TEdit TNumericField::EditOf(const QKeyEvent* Event) {
+  if (Event->matches(QKeySequence::Undo) || Event->matches(QKeySequence::Redo)) return TEdit::BringsBack;
+  for (const QKeySequence::StandardKey Deletes :
+       {QKeySequence::Cut, QKeySequence::Delete, QKeySequence::Backspace, QKeySequence::DeleteStartOfWord,
+        QKeySequence::DeleteEndOfWord, QKeySequence::DeleteEndOfLine, QKeySequence::DeleteCompleteLine})
+    if (Event->matches(Deletes)) return TEdit::TakesOut;
+  // With any modifier (Ctrl+Backspace deletes a word).
+  if (Event->key() == Qt::Key_Backspace) return TEdit::TakesOut;
+  return TEdit::PutsIn;
+}
+
+void TNumericField::keyPressEvent(QKeyEvent* Event) {
+  As(EditOf(Event), [&] { QLineEdit::keyPressEvent(Event); });
+}
+
+void TNumericField::contextMenuEvent(QContextMenuEvent* Event) {
+  const std::unique_ptr<QMenu> Menu(createStandardContextMenu());
+  RouteMenuItems(Menu.get());
+  Menu->exec(Event->globalPos());
+}
+
+// Qt's own menu items run the field's slots straight away, where the rule
+// cannot tell what they do: those that delete or bring back are routed
+// through the field, marked as such. Paste stays as it is: it puts in.
+void TNumericField::RouteMenuItems(QMenu* Menu) {
+  // Qt's Delete item runs a slot of the editing object inside the field.
+  QObject* Editor = nullptr;
+  for (QObject* Child : children())
+    if (Child->metaObject()->indexOfSlot("_q_deleteSelected()") >= 0) Editor = Child;
+  const struct {
+    QObject* Receiver;
+    const char* Slot;  // as SLOT() names it
+    const char* Method;
+    TEdit Kind;
+  } Routes[] = {
+      {this, SLOT(undo()), "undo", TEdit::BringsBack},
+      {this, SLOT(redo()), "redo", TEdit::BringsBack},
+      {this, SLOT(cut()), "cut", TEdit::TakesOut},
+      {Editor, SLOT(_q_deleteSelected()), "_q_deleteSelected", TEdit::TakesOut},
+  };
+  for (QAction* Item : Menu->actions()) {
+    for (const auto& Route : Routes) {
+      if (Route.Receiver == nullptr || !QObject::disconnect(Item, SIGNAL(triggered()), Route.Receiver, Route.Slot))
+        continue;
+      QObject::connect(Item, &QAction::triggered, this, [this, Route] {
+        As(Route.Kind, [&] { QMetaObject::invokeMethod(Route.Receiver, Route.Method); });
+      });
+    }
+  }
 }
 
 }  // namespace window

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
@@ -376,24 +377,65 @@ TEST_F(TypingRule, AnEditThatInsertsLeavesAtMostEightEvenInALongerText) {
     QApplication::clipboard()->setText(Text);
     QTest::keyClick(Field, Qt::Key_V, Qt::ControlModifier);
   };
+  const auto Undo = [this] { QTest::keyClick(Field, Qt::Key_Z, Qt::ControlModifier); };
+  // The field's context menu, its item whose caption begins with Caption chosen with the keyboard.
+  const auto FromTheMenu = [this](const QString& Caption) {
+    QTimer::singleShot(0, [Caption] {
+      auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      ASSERT_NE(Menu, nullptr);
+      for (QAction* Item : Menu->actions())
+        if (Item->text().startsWith(Caption)) Menu->setActiveAction(Item);
+      ASSERT_TRUE(Menu->activeAction() && Menu->activeAction()->text().startsWith(Caption)) << Caption.toStdString();
+      QTest::keyClick(Menu, Qt::Key_Return);
+    });
+    QContextMenuEvent Event(QContextMenuEvent::Keyboard, Field->rect().center(), Field->mapToGlobal(Field->rect().center()));
+    QApplication::sendEvent(Field, &Event);
+  };
   const struct {
     const char* Edit;
+    const char* Loaded;
     std::function<void()> Do;
     const char* Shown;
     int Beeps;
   } Cases[] = {
-      {"paste ten digits over it all", [&] { Select(0, 11); Paste("9999999999"); }, "-2147483648", 1},
-      {"paste two digits over three", [&] { Select(0, 3); Paste("99"); }, "-2147483648", 1},
-      {"type a digit over two", [&] { Select(0, 2); QTest::keyClicks(Field, "5"); }, "-2147483648", 1},
-      {"type a digit over four, leaving eight", [&] { Select(0, 4); QTest::keyClicks(Field, "5"); }, "57483648", 0},
-      {"paste eight digits over it all", [&] { Select(0, 11); Paste("12345678"); }, "12345678", 0},
-      {"delete three", [&] { Select(1, 3); QTest::keyClick(Field, Qt::Key_Delete); }, "-7483648", 0},
-      {"delete one from the middle", [&] { Select(5, 1); QTest::keyClick(Field, Qt::Key_Delete); }, "-214783648", 0},
-      {"cut two", [&] { Select(9, 2); QTest::keyClick(Field, Qt::Key_X, Qt::ControlModifier); }, "-21474836", 0},
+      {"type a zero over two zeros", "1000000000", [&] { Select(1, 2); QTest::keyClicks(Field, "0"); },
+       "1000000000", 1},
+      {"type a one over \"21\"", "-2147483648", [&] { Select(1, 2); QTest::keyClicks(Field, "1"); },
+       "-2147483648", 1},
+      {"paste a digit over two alike", "1000000000", [&] { Select(3, 2); Paste("0"); }, "1000000000", 1},
+      {"delete, then undo", "-2147483648",
+       [&] { Select(1, 3); QTest::keyClick(Field, Qt::Key_Delete); Undo(); }, "-2147483648", 0},
+      {"delete, undo and redo", "-2147483648",
+       [&] {
+         Select(1, 3);
+         QTest::keyClick(Field, Qt::Key_Delete);
+         Undo();
+         QTest::keyClick(Field, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+       },
+       "-7483648", 0},
+      {"delete from the menu, then undo from the menu", "-2147483648",
+       [&] {
+         Select(4, 1);
+         FromTheMenu("Delete");
+         EXPECT_EQ(Field->Text(), "-214483648");
+         FromTheMenu("&Undo");
+       },
+       "-2147483648", 0},
+      {"delete a word backwards", "-2147483648",
+       [&] { QTest::keyClick(Field, Qt::Key_End); QTest::keyClick(Field, Qt::Key_Backspace, Qt::ControlModifier); },
+       "-", 0},
+      {"paste ten digits over it all", "-2147483648", [&] { Select(0, 11); Paste("9999999999"); }, "-2147483648", 1},
+      {"paste two digits over three", "-2147483648", [&] { Select(0, 3); Paste("99"); }, "-2147483648", 1},
+      {"type a digit over two", "-2147483648", [&] { Select(0, 2); QTest::keyClicks(Field, "5"); }, "-2147483648", 1},
+      {"type a digit over four, leaving eight", "-2147483648", [&] { Select(0, 4); QTest::keyClicks(Field, "5"); }, "57483648", 0},
+      {"paste eight digits over it all", "-2147483648", [&] { Select(0, 11); Paste("12345678"); }, "12345678", 0},
+      {"delete three", "-2147483648", [&] { Select(1, 3); QTest::keyClick(Field, Qt::Key_Delete); }, "-7483648", 0},
+      {"delete one from the middle", "-2147483648", [&] { Select(5, 1); QTest::keyClick(Field, Qt::Key_Delete); }, "-214783648", 0},
+      {"cut two", "-2147483648", [&] { Select(9, 2); QTest::keyClick(Field, Qt::Key_X, Qt::ControlModifier); }, "-21474836", 0},
   };
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Edit);
-    Field->SetText("-2147483648");
+    Field->SetText(Case.Loaded);
     Beeps = 0;
     Case.Do();
     EXPECT_EQ(Field->Text(), QString(Case.Shown));
