@@ -269,12 +269,15 @@ void TForm1::ReadGameFile() {
   FileIdentity = Loaded.Identity;  // none when the load failed
   if (!Loaded.Status.Ok()) {
     // Nothing was read: no race is shown, Save stays refused, and the picks
-    // on screen stay as they were.
+    // on screen stay as they were. The home world, which shows only in its
+    // line, goes with that line, so that the balance counts what is shown.
     ShowLoadFailure(Loaded.Status);
     FileIsOpen = false;
     FileName.clear();
     RaceNameLabel->SetText({});
     HomeWorldLabel->SetText({});
+    LowG = HiG = Large = Poor = Rich = Artifact = false;
+    ShowPickPoints();
     return;
   }
   SetRaceSettings(Loaded.Settings);

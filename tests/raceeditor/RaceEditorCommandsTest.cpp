@@ -8,6 +8,7 @@
 #include "GameFiles.h"
 #include "QtPrinters.h"
 #include "RaceEditorWindow.h"
+#include "PickPointBalance.h"
 #include "RaceGames.h"
 #include "RaceRecordCodec.h"
 
@@ -202,9 +203,11 @@ TEST_F(RaceEditor, ClearAfterLoadKeepsTheLinesAndASaveWritesAPlainHomeWorld) {
   EXPECT_EQ(ReadWholeFile(Path), Expected.Bytes());
 }
 
-TEST_F(RaceEditor, AFailedLoadShowsWhyAndKeepsThePicks) {
+// The home world goes with the race it was loaded with: once its line is
+// empty, it counts no more, and the balance is that of the picks on screen.
+TEST_F(RaceEditor, AFailedLoadShowsWhyAndKeepsThePicksButNotTheHomeWorld) {
   TTempDir Dir;
-  const std::string Good = MakeGame(Dir, "Zorgon", Record({{0, 3}, {10, 1}}));
+  const std::string Good = MakeGame(Dir, "Zorgon", Record({{0, 3}, {10, 1}, {14, 1}, {15, 7}, {16, 1}}));
   const std::vector<testsupport::TUnreadableGame> Cases =
       testsupport::MakeUnreadableGames(Dir, RaceFileMinimumLength);
   const TBytes ShortBefore = ReadWholeFile(Cases[1].Path);
@@ -212,8 +215,10 @@ TEST_F(RaceEditor, AFailedLoadShowsWhyAndKeepsThePicks) {
     SCOPED_TRACE(Case.Path);
     OpenFile(Good);
     TForm1& F = Form();
+    ASSERT_EQ(F.HomeWorldLabel->Text(), "Home World: Low G Large Rich Artifact");
     Click(F.WarlordCheckBox);
-    const TRaceSettings Picks = F.GetRaceSettings();
+    TRaceSettings Shown = F.GetRaceSettings();
+    Shown.LowG = Shown.HiG = Shown.Large = Shown.Poor = Shown.Rich = Shown.Artifact = false;
 
     OpenFile(Case.Path);
     EXPECT_EQ(F.FilenameLabel->Text(), Case.Reason);
@@ -221,7 +226,8 @@ TEST_F(RaceEditor, AFailedLoadShowsWhyAndKeepsThePicks) {
     EXPECT_FALSE(F.FileIsOpen);
     EXPECT_EQ(F.RaceNameLabel->Text(), "");
     EXPECT_EQ(F.HomeWorldLabel->Text(), "");
-    EXPECT_EQ(F.GetRaceSettings(), Picks);
+    EXPECT_EQ(F.GetRaceSettings(), Shown);
+    EXPECT_EQ(PickPoints(), QString("Pick Points: %1").arg(racerules::PickPointBalance(Shown)));
     EXPECT_EQ(SaveExpectingBox(), "No File is currently open");
   }
   EXPECT_FALSE(std::filesystem::exists(Cases[0].Path));

@@ -73,9 +73,11 @@ class TRaceEditorUnderTest : public TEditorUnderTest {
   void ExpectShowsNoGame() const override {
     EXPECT_FALSE(Form->FileIsOpen);
     EXPECT_EQ(Form->RaceNameLabel->Text(), "");
-    // The picks stay as they were.
+    // The picks on screen stay as they were; the home world goes with its line.
     if (WasEdited) {
-      EXPECT_EQ(Form->GetRaceSettings(), Edited);
+      TRaceSettings Shown = Edited;
+      Shown.LowG = Shown.HiG = Shown.Large = Shown.Poor = Shown.Rich = Shown.Artifact = false;
+      EXPECT_EQ(Form->GetRaceSettings(), Shown);
     }
   }
   std::vector<QWidget*> DropTargets() const override {
