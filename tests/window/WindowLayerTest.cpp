@@ -160,7 +160,7 @@ TEST_F(WindowLayer, LabelsShowMarkupAsPlainText) {
   EXPECT_FALSE(Label.toolTip().contains("<img"));
 }
 
-TEST_F(WindowLayer, LabelsShowEveryLineBreakOnOneLineAsASymbol) {
+TEST_F(WindowLayer, LabelsShowEveryLineBreakOnOneLineAsASymbolAndControlCharactersAsAMark) {
   const struct {
     const char* Name;
     QString Given;
@@ -172,6 +172,8 @@ TEST_F(WindowLayer, LabelsShowEveryLineBreakOnOneLineAsASymbol) {
       {"next line, line and paragraph separators", QString::fromUtf16(u"a\u0085b\u2028c\u2029d"),
        QString::fromUtf8("a\u23CEb\u23CEc\u23CEd")},
       {"a tab is no line break", "a\tb", "a\tb"},
+      {"control characters show as a mark", QString::fromUtf16(u"a\u0001\u001F\u007F\u0081\u009Fb"),
+       QString::fromUtf16(u"a\uFFFD\uFFFD\uFFFD\uFFFD\uFFFDb")},
   };
   // Plain, growing with its text, and wrapping as the treasury's status line does.
   window::TLabel Plain(Window.Client(), {0, 0, 200, 20});
