@@ -6,6 +6,9 @@
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QListView>
+#include <QHeaderView>
+#include <QStyle>
+#include <QTreeView>
 #include <QMessageBox>
 #include <QTimer>
 #include <filesystem>
@@ -602,6 +605,39 @@ TEST_F(WindowLayer, OpenDialogCanNeitherDeleteNorRenameNorMakeFolders) {
   });
   EXPECT_FALSE(Dialog.Execute());
   EXPECT_EQ(std::distance(fs::directory_iterator(Dir.Path()), fs::directory_iterator()), 2);
+}
+
+TEST_F(WindowLayer, OpenDialogOpensWithEveryColumnWhole) {
+  testsupport::TTempDir Dir;
+  testsupport::TGameImage(115000).WriteTo(Dir.File("LOOK.GAM"));
+  std::filesystem::create_directory(testsupport::FileSystemPath(Dir.File("SAVES")));
+  window::TOpenDialog Dialog(&Window, "Saved Games (*.GAM)");
+  AnswerNextModal([&](QWidget* Modal) {
+    auto* List = Modal->findChild<QTreeView*>("treeView");
+    auto* Name = Modal->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_TRUE(List && Name);
+    Name->setText(QString::fromStdString(Dir.Path()));
+    QTest::keyClick(Name, Qt::Key_Return);
+    auto* Model = qobject_cast<QFileSystemModel*>(List->model());
+    ASSERT_NE(Model, nullptr);
+    const QModelIndex Folder = Model->index(QString::fromStdString(Dir.Path()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Model->rowCount(Folder) == 2 && !Model->type(Model->index(0, 0, Folder)).isEmpty(); }));
+    const QFontMetrics Metrics(List->font());
+    const int Margins = 2 * (List->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, List) + 1);
+    for (int Row = 0; Row < 2; ++Row) {
+      for (int Column = 1; Column <= 3; ++Column) {
+        const QModelIndex Item = Model->index(Row, Column, Folder);
+        const QString Text = Item.data().toString();
+        SCOPED_TRACE(Text.toStdString());
+        const QRect Cell = List->visualRect(Item);
+        EXPECT_GE(Cell.width(), Metrics.horizontalAdvance(Text) + Margins);
+        EXPECT_LE(Cell.right(), List->viewport()->width()) << "the column is out of sight";
+        EXPECT_EQ(List->header()->sectionSize(Column), Cell.width());
+      }
+    }
+    QTest::keyClick(Modal, Qt::Key_Escape);
+  });
+  EXPECT_FALSE(Dialog.Execute());
 }
 
 TEST_F(WindowLayer, MessageDialogHasOneDefaultButtonThatAnswersEsc) {

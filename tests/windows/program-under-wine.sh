@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts a Windows build of an editor under wine on a private X server, opens
-# a saved game with the keyboard through the Open dialog, makes one edit,
-# saves, quits, and checks every byte of the file.
+# the system's Open dialog and cancels it, then opens a saved game with the
+# keyboard through it, makes one edit, saves, quits, and checks every byte of
+# the file.
 # Usage: program-under-wine.sh race|treasury PROGRAM.exe RUNNER...
 # RUNNER is the command that runs a Windows program (scripts/windows/wine-run
 # with its prefix and DLL folders). WINEPREFIX_TO_CHECK is that prefix: the
@@ -66,10 +67,19 @@ wait_for_window() {
 }
 keys() { sleep 0.3; xdotool key --delay 80 "$@"; }
 
+dialog_gone() {
+  for _ in $(seq 50); do xdotool search --onlyvisible --name '^Open$' >/dev/null 2>&1 || return 0; sleep 0.1; done
+  return 1
+}
+open_dialog() { if [ "$kind" = race ]; then keys F3; else keys alt+o; fi; wait_for_window Open; sleep 0.5; }
+
 wait_for_window "$caption"
-if [ "$kind" = race ]; then keys F3; else keys alt+o; fi
-wait_for_window Open
-sleep 0.5
+# The system's Open dialog, first cancelled with the keyboard: the program carries on.
+open_dialog
+keys Escape
+dialog_gone || fail "Esc did not close the Open dialog"
+wait_for_window "$caption"
+open_dialog
 xdotool type --delay 50 GAME.GAM
 # The first Return may only take the name completer's choice.
 for _ in 1 2 3; do
