@@ -10,6 +10,7 @@ std::string Words(TFileFailure Failure) {
     case TFileFailure::None: return "Done";
     case TFileFailure::CannotOpen: return "Cannot open the file";
     case TFileFailure::NotRegularFile: return "Not a regular file";
+    case TFileFailure::DevicePath: return "Not a path to a saved game";
     case TFileFailure::Replaced: return "The file was replaced since it was opened";
     case TFileFailure::TooShort: return "Too short for a saved game";
     case TFileFailure::ReadError: return "Read error";

@@ -11,6 +11,7 @@ enum class TFileFailure {
   None,
   CannotOpen,
   NotRegularFile,
+  DevicePath,  // a path in the system's device namespace (\\.\ on Windows), not a file's
   Replaced,
   TooShort,
   ReadError,

@@ -1,8 +1,15 @@
 #include "Dialogs.h"
 
+#include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QSettings>
+
+#include "QtOpenDialog.h"
+#ifdef _WIN32
+#include <QGuiApplication>
+
+#include "WindowsOpenDialog.h"
+#endif
 
 namespace window {
 
@@ -26,28 +33,25 @@ TOpenDialog::TOpenDialog(QWidget* ParentWindow, const QString& NameFilter)
 }
 
 bool TOpenDialog::Execute() {
-  // A new dialog each time, so that nothing of it (such as the name
-  // completer's list) outlives the choice.
-  QFileDialog Dialog(Parent, QStringLiteral("Open"), Folder);
-  // Qt's own dialog on every desktop: it accepts a name that does not exist yet.
-  Dialog.setOption(QFileDialog::DontUseNativeDialog);
-  // A dialog that only opens: no deleting, renaming or making folders in it.
-  Dialog.setOption(QFileDialog::ReadOnly);
-  Dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  Dialog.setFileMode(QFileDialog::AnyFile);
-  Dialog.setNameFilter(Filter);
-  const bool Chosen = Dialog.exec() == QDialog::Accepted && !Dialog.selectedFiles().isEmpty();
-  Folder = Dialog.directory().absolutePath();
-  if (Chosen) ChosenFile = Dialog.selectedFiles().constFirst();
-  return Chosen;
+#ifdef _WIN32
+  // On the Windows desktop, the system's own dialog, as Windows users know it.
+  const std::optional<QString> Chosen = QGuiApplication::platformName() == QLatin1String("windows")
+                                            ? AskWithTheSystemsDialog(Parent, Filter, Folder)
+                                            : AskWithQtsDialog(Parent, Filter, Folder);
+#else
+  const std::optional<QString> Chosen = AskWithQtsDialog(Parent, Filter, Folder);
+#endif
+  if (Chosen) ChosenFile = *Chosen;
+  return Chosen.has_value();
 }
 
 // Linux's file calls take the name's bytes in the locale's encoding; the
 // Windows file layer takes UTF-8, which holds every name, and opens it by its
-// UTF-16 form (QFile::encodeName would give the ANSI code page there).
+// UTF-16 form (QFile::encodeName would give the ANSI code page there), with
+// the system's separators: "//?/C:/a" would not be the "\\?\C:\a" it names.
 std::string PathForTheSystem(const QString& Path) {
 #ifdef _WIN32
-  return Path.toStdString();
+  return QDir::toNativeSeparators(Path).toStdString();
 #else
   return QFile::encodeName(Path).toStdString();
 #endif

@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include <QAction>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEvent>
@@ -109,7 +110,7 @@ QString DroppedFile(const QMimeData* Data) {
   if (Data == nullptr || !Data->hasUrls()) return {};
   const QList<QUrl> Urls = Data->urls();
   if (Urls.size() != 1 || !Urls.constFirst().isLocalFile()) return {};
-  return Urls.constFirst().toLocalFile();
+  return QDir::toNativeSeparators(Urls.constFirst().toLocalFile());
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST(EDITOR_SUITE(Window), APathWithEntitiesShowsLiterally) {
   auto Editor = MakeEditorUnderTest();
   const std::string Folder = Dir.File("&lt;b&gt;bold &amp; 'quoted'");
   std::filesystem::create_directory(testsupport::FileSystemPath(Folder));
-  const std::string Path = Folder + "/&lt;i&gt;&#60;&.GAM";
+  const std::string Path = Folder + testsupport::Separator + "&lt;i&gt;&#60;&.GAM";
   Editor->MakeGameAt(Path);
   Editor->Open(Path);
   Editor->ExpectShowsTheGame(Path);
