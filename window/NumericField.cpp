@@ -4,6 +4,9 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QtMath>
 #include <QValidator>
 #include <memory>
 
@@ -42,15 +45,35 @@ class TTypingRule : public QValidator {
   int MaxTypedLength;
 };
 
-TNumericField::TNumericField(QWidget* Parent, QRect Bounds) : QLineEdit(Parent) {
+TNumericField::TNumericField(QWidget* Parent, QRect Bounds) : QLineEdit(Parent), LaidOut(Bounds) {
   setGeometry(Bounds);
   // A file dropped on the field is for the window (it opens the file), and
   // a number is typed, not dragged in.
   setAcceptDrops(false);
   QObject::connect(this, &QLineEdit::textChanged, this, [this](const QString& Now) {
     Before = Now;
+    FitWidth();
     Fire(OnChange);
   });
+}
+
+void TNumericField::changeEvent(QEvent* Event) {
+  QLineEdit::changeEvent(Event);
+  if (Event->type() == QEvent::FontChange || Event->type() == QEvent::StyleChange) FitWidth();
+}
+
+void TNumericField::FitWidth() {
+  // Qt scrolls the text unless it fits the field's inside less its own
+  // margin of 2 pixels each side, with a pixel to spare and the cursor's.
+  constexpr int QtsMargins = 2 * 2 + 1 + 1;
+  QStyleOptionFrame Option;
+  initStyleOption(&Option);
+  const int Around = width() - style()->subElementRect(QStyle::SE_LineEditContents, &Option, this).width() +
+                     textMargins().left() + textMargins().right();
+  const int Needed = qCeil(QFontMetricsF(font()).horizontalAdvance(text())) + QtsMargins + Around;
+  QRect Bounds = LaidOut;
+  if (Needed > Bounds.width()) Bounds.setLeft(Bounds.right() + 1 - Needed);
+  if (geometry() != Bounds) setGeometry(Bounds);
 }
 
 void TNumericField::SetText(const QString& Text) {

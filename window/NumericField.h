@@ -1,7 +1,9 @@
 #pragma once
 // A one-line field for a number's text. Whatever text the program gives it is
-// shown in full; a typing rule, when set, applies to what the user types only.
-// It takes no drops: whatever is dropped on it goes to the window.
+// shown in full, and whole: a text wider than the field was laid out for
+// widens it leftwards, its right edge staying. A typing rule, when set,
+// applies to what the user types only. It takes no drops: whatever is dropped
+// on it goes to the window.
 
 #include <QLineEdit>
 #include <utility>
@@ -31,6 +33,7 @@ class TNumericField : public QLineEdit {
   TEvent OnChange;
 
  protected:
+  void changeEvent(QEvent* Event) override;
   void keyPressEvent(QKeyEvent* Event) override;
   void contextMenuEvent(QContextMenuEvent* Event) override;
 
@@ -53,6 +56,9 @@ class TNumericField : public QLineEdit {
     Editing = TEdit::PutsIn;
   }
   void RouteMenuItems(QMenu* Menu);
+  void FitWidth();
+
+  QRect LaidOut;
 
   // The text before the edit being checked.
   QString Before;

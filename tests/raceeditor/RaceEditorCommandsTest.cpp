@@ -12,6 +12,7 @@
 #include "RaceGames.h"
 #include "RaceRecordCodec.h"
 
+#include <QImage>
 #include <QRadioButton>
 #include <QScreen>
 #include <QToolButton>
@@ -52,6 +53,13 @@ TEST_F(RaceEditor, OpenShowsTheRaceItsHomeWorldAndItsBalance) {
        [](TForm1& F) {
          EXPECT_EQ(F.IndustryMaskEdit->Text(), "200");
          EXPECT_EQ(F.ScienceMaskEdit->Text(), "-1");
+         // Whole: drawn alike scrolled to its start and to its end, its right edge in place.
+         const auto Drawn = [&](int Cursor) {
+           F.IndustryMaskEdit->setCursorPosition(Cursor);
+           return F.IndustryMaskEdit->grab().toImage();
+         };
+         EXPECT_TRUE(Drawn(0) == Drawn(3));
+         EXPECT_EQ(F.IndustryMaskEdit->geometry().right(), 180 + 25 - 1);
        },
        "Home World: Normal", "Pick Points: 7"},
       {"pairs: the first byte wins", Record({{0, 2}, {17, 1}, {18, 1}, {19, 1}, {20, 1}, {21, 0}, {22, 1}}),
