@@ -1,7 +1,6 @@
 #include "Dialogs.h"
 
 #include <QDir>
-#include <QFile>
 #include <QSettings>
 
 #include "QtOpenDialog.h"
@@ -45,16 +44,11 @@ bool TOpenDialog::Execute() {
   return Chosen.has_value();
 }
 
-// Linux's file calls take the name's bytes in the locale's encoding; the
-// Windows file layer takes UTF-8, which holds every name, and opens it by its
-// UTF-16 form (QFile::encodeName would give the ANSI code page there), with
-// the system's separators: "//?/C:/a" would not be the "\\?\C:\a" it names.
-std::string PathForTheSystem(const QString& Path) {
-#ifdef _WIN32
-  return QDir::toNativeSeparators(Path).toStdString();
-#else
-  return QFile::encodeName(Path).toStdString();
-#endif
-}
+// UTF-8 on both systems: Linux's file calls take it as the name's bytes (as
+// Qt 6 does on Unix), and the Windows file layer opens a path by its UTF-16
+// form, with the system's separators there: "//?/C:/a" would not be the
+// "\\?\C:\a" it names. A macOS file layer would want the decomposed form
+// (NFD) that QFile::encodeName gives there.
+std::string PathForTheSystem(const QString& Path) { return QDir::toNativeSeparators(Path).toStdString(); }
 
 }  // namespace window
