@@ -84,9 +84,12 @@ class TQtOpenDialog : public QFileDialog {
     QStringList Sizes{Locale.formattedDataSize(1023)};
     for (const qint64 Unit : {qint64(1) << 10, qint64(1) << 20, qint64(1) << 30, qint64(1) << 40})
       Sizes << Locale.formattedDataSize(Unit * 1000 - 1) << Locale.formattedDataSize(Unit * 1024 - Unit / 100);
+    // Every month and every hour: names of months differ in width, and a
+    // 12-hour clock writes 10, 11 and 12 with two digits, and AM and PM.
     QStringList Dates;
     for (int Month = 1; Month <= 12; ++Month)
-      Dates << Locale.toString(QDateTime(QDate(2000, Month, 28), QTime(20, 58, 58)), QLocale::ShortFormat);
+      for (int Hour = 0; Hour < 24; ++Hour)
+        Dates << Locale.toString(QDateTime(QDate(2000, Month, 28), QTime(Hour, 58, 58)), QLocale::ShortFormat);
     const QStringList Kinds{Types.type(QFileInfo(QDir::homePath())), Types.type(QFileInfo(QDir::rootPath())),
                             TTypesByName::Described(Types.TypeOf(QFileInfo(QStringLiteral("GAME.GAM"))))};
 

@@ -11,11 +11,13 @@
 #include <QTreeView>
 #include <QMessageBox>
 #include <QTimer>
+#include <chrono>
 #include <filesystem>
 #include <QMenu>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDateTime>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
@@ -610,6 +612,11 @@ TEST_F(WindowLayer, OpenDialogCanNeitherDeleteNorRenameNorMakeFolders) {
 TEST_F(WindowLayer, OpenDialogOpensWithEveryColumnWhole) {
   testsupport::TTempDir Dir;
   testsupport::TGameImage(115000).WriteTo(Dir.File("LOOK.GAM"));
+  // Changed at one of the widest times to write: a 12-hour clock's 10 PM has
+  // two digits for the hour and PM.
+  const qint64 LateInTheYear = QDateTime(QDate(2026, 12, 28), QTime(22, 58, 58)).toSecsSinceEpoch();
+  std::filesystem::last_write_time(testsupport::FileSystemPath(Dir.File("LOOK.GAM")),
+                                   std::chrono::file_clock::from_sys(std::chrono::sys_seconds(std::chrono::seconds(LateInTheYear))));
   std::filesystem::create_directory(testsupport::FileSystemPath(Dir.File("SAVES")));
   window::TOpenDialog Dialog(&Window, "Saved Games (*.GAM)");
   AnswerNextModal([&](QWidget* Modal) {
