@@ -123,7 +123,12 @@ kill -0 "$program_pid" 2>/dev/null && fail "the program did not quit"
 wait "$program_pid" || fail "the program exited with $?"
 program_pid=""
 ls "$work" | grep -vxE 'GAME.GAM|BEFORE.GAM|program.log|display|xvfb.log' && fail "the program made files beside the game"
-"${runner[@]}" reg query 'HKCU\Software\QtProject' >/dev/null 2>&1 && fail "Qt wrote into the registry"
+# No key of the program's own (Qt's settings would be under QtProject, the
+# program's under its name): only the system's and wine's. What the system's
+# Open dialog remembers is the system's, under Microsoft.
+others=$("${runner[@]}" reg query 'HKCU\Software' 2>/dev/null | tr -d '\r' | grep -i '^HKEY_CURRENT_USER\\Software\\' |
+  grep -viE '\\(Microsoft|Wine|Classes|Policies)$' || true)
+[ -z "$others" ] || fail "keys of the program's own in the registry: $others"
 made=$(user_files)
 [ -z "$made" ] || fail "files made in the user's folders: $made"
 echo "$kind: opened, edited, saved and quit under wine; every byte as expected"
