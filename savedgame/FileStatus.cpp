@@ -10,6 +10,7 @@ std::string Words(TFileFailure Failure) {
     case TFileFailure::None: return "Done";
     case TFileFailure::CannotOpen: return "Cannot open the file";
     case TFileFailure::NotRegularFile: return "Not a regular file";
+    case TFileFailure::DevicePath: return "Not a path to a saved game";
     case TFileFailure::Replaced: return "The file was replaced since it was opened";
     case TFileFailure::TooShort: return "Too short for a saved game";
     case TFileFailure::ReadError: return "Read error";
@@ -18,6 +19,13 @@ std::string Words(TFileFailure Failure) {
     case TFileFailure::CloseError: return "Could not close the file";
   }
   return "Unknown file error";
+}
+
+// The words of a status line, which must fit the editors' narrowest one:
+// where Words is too long, fewer that still say what happened.
+std::string LineWords(TFileFailure Failure) {
+  if (Failure == TFileFailure::Replaced) return "The file was replaced";
+  return Words(Failure);
 }
 
 std::string WithSystemWords(TFileFailure Failure, int OsError) {
@@ -34,9 +42,9 @@ constexpr const char* PartlyChanged = "; the file may be partly changed";
 }  // namespace
 
 std::string ShortReason(const TFileStatus& Status) {
-  std::string Reason = Words(Status.Failure);
-  if (Status.PartlyChanged()) Reason += PartlyChanged;
-  return Reason;
+  // That the file may be damaged matters most; what failed is in the full reason.
+  if (Status.PartlyChanged()) return "The file may be partly changed";
+  return LineWords(Status.Failure);
 }
 
 std::string FullReason(const TFileStatus& Status) {

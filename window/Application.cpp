@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include <QMainWindow>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -35,6 +36,14 @@ void WhileQtStarts(QtMsgType Type, const QMessageLogContext&, const QString& Mes
   std::_Exit(1);
 }
 
+// The window could not be made: one line says so where the program has an
+// error output (a terminal; on Windows, an output that it was started with).
+void SayThatNoWindowCouldBeMade() {
+  std::fprintf(stderr, "%s: the window could not be made (no desktop to show it on); start it from a desktop session\n",
+               ProgramName.c_str());
+  std::fflush(stderr);
+}
+
 }  // namespace
 
 TApplication::TDisplayCheck::TDisplayCheck(const char* ProgramPath) {
@@ -63,6 +72,13 @@ QString TApplication::Title() { return QCoreApplication::applicationName(); }
 
 int TApplication::Run(QMainWindow& MainWindow) {
   MainWindow.show();
+  // Where the system made no window for it (Windows with no desktop, such as
+  // wine with no display: X11 and Wayland fail earlier, while Qt starts), the
+  // program would run on with nothing to see or to close.
+  if (MainWindow.windowHandle() == nullptr || MainWindow.windowHandle()->handle() == nullptr) {
+    SayThatNoWindowCouldBeMade();
+    return 1;
+  }
   // Without a window manager (a bare X server) nothing else would activate it.
   MainWindow.activateWindow();
   return QApplication::exec();

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "FileStatus.h"
 #include "GameFiles.h"
 
 class QLabel;
@@ -46,6 +47,12 @@ class TEditorUnderTest {
   virtual void Save() = 0;
 
   virtual QString Status() const = 0;
+  // Shows a failed load or save on the status line as the window does.
+  virtual void ShowLoadFailure(const savedgame::TFileStatus& Status) = 0;
+  virtual void ShowSaveFailure(const savedgame::TFileStatus& Status) = 0;
+  // The status line's texts that are not a failure or a path, in its place.
+  virtual std::vector<QString> OtherStatusTexts() const = 0;
+  virtual void ShowOtherStatusText(const QString& Text) = 0;
   virtual const QLabel* StatusLabel() const = 0;
   virtual QString FileName() const = 0;
   // What the window shows of a game of MakeGameAt, once opened from Path.

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QUrl>
 #include <QWidget>
+#include <cerrno>
 #include <filesystem>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "GameFiles.h"
 #include "Gestures.h"
 #include "QtPrinters.h"
+#include "ShownWhole.h"
 
 using editortests::MakeEditorUnderTest;
 using editortests::TShown;
@@ -67,7 +69,7 @@ TEST(EDITOR_SUITE(Window), APathWithEntitiesShowsLiterally) {
   auto Editor = MakeEditorUnderTest();
   const std::string Folder = Dir.File("&lt;b&gt;bold &amp; 'quoted'");
   std::filesystem::create_directory(testsupport::FileSystemPath(Folder));
-  const std::string Path = Folder + "/&lt;i&gt;&#60;&.GAM";
+  const std::string Path = Folder + testsupport::Separator + "&lt;i&gt;&#60;&.GAM";
   Editor->MakeGameAt(Path);
   Editor->Open(Path);
   Editor->ExpectShowsTheGame(Path);
@@ -136,6 +138,55 @@ TEST(EDITOR_SUITE(OnADarkDesktop), KeepsLightFacesBlackTextAndItsOwnColours) {
   testsupport::TDarkDesktop Dark;
   const QImage OnADarkDesktop = Drawn();
   EXPECT_TRUE(OnADarkDesktop == OnALightDesktop) << "the window looks different on a dark desktop";
+}
+
+namespace {
+
+// Every kind of file failure there is. The kinds carry no numbers of their
+// own, so they are the numbers from 0 that have words of their own; a number
+// that is no kind gets the words of one far beyond them all.
+std::vector<savedgame::TFileFailure> EveryFileFailure() {
+  using savedgame::TFileFailure;
+  const auto Words = [](int Kind) {
+    savedgame::TFileStatus Status;
+    Status.Failure = static_cast<TFileFailure>(Kind);
+    return savedgame::ShortReason(Status);
+  };
+  std::vector<TFileFailure> Kinds;
+  for (int Kind = 0; Kind < 256; ++Kind)
+    if (Words(Kind) != Words(100000)) Kinds.push_back(static_cast<TFileFailure>(Kind));
+  return Kinds;
+}
+
+}  // namespace
+
+TEST(EDITOR_SUITE(Window), EveryStatusTextIsShownWholeInItsPanel) {
+  auto Editor = MakeEditorUnderTest();
+  const QLabel* Label = Editor->StatusLabel();
+  for (const QString& Text : Editor->OtherStatusTexts()) {
+    Editor->ShowOtherStatusText(Text);
+    EXPECT_TRUE(testsupport::ShownWhole(Label));
+  }
+  const std::vector<savedgame::TFileFailure> Failures = EveryFileFailure();
+  ASSERT_GE(Failures.size(), 9u);
+  for (const savedgame::TFileFailure Failure : Failures) {
+    if (Failure == savedgame::TFileFailure::None) continue;
+    savedgame::TFileStatus Status;
+    Status.Failure = Failure;
+    Status.OsError = EIO;
+    Editor->ShowLoadFailure(Status);
+    EXPECT_TRUE(testsupport::ShownWhole(Label)) << "a failed load";
+    Editor->ShowSaveFailure(Status);
+    EXPECT_TRUE(testsupport::ShownWhole(Label)) << "a failed save";
+    // The old bytes could not all be put back either.
+    for (const savedgame::TFileFailure Undo : Failures) {
+      if (Undo == savedgame::TFileFailure::None) continue;
+      Status.UndoFailure = Undo;
+      Status.UndoOsError = EIO;
+      Editor->ShowSaveFailure(Status);
+      EXPECT_TRUE(testsupport::ShownWhole(Label)) << "a failed save, partly changed";
+    }
+  }
 }
 
 TEST(EDITOR_SUITE(HighDensity), TheWindowKeepsItsLayoutAndDrawsSharper) {

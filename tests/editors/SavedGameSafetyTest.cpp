@@ -23,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* ReplacedStatus = "Not saved: The file was replaced since it was opened";
+constexpr const char* ReplacedStatus = "Not saved: The file was replaced";
 
 }  // namespace
 

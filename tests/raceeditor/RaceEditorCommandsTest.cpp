@@ -8,9 +8,11 @@
 #include "GameFiles.h"
 #include "QtPrinters.h"
 #include "RaceEditorWindow.h"
+#include "PickPointBalance.h"
 #include "RaceGames.h"
 #include "RaceRecordCodec.h"
 
+#include <QImage>
 #include <QRadioButton>
 #include <QScreen>
 #include <QToolButton>
@@ -51,6 +53,13 @@ TEST_F(RaceEditor, OpenShowsTheRaceItsHomeWorldAndItsBalance) {
        [](TForm1& F) {
          EXPECT_EQ(F.IndustryMaskEdit->Text(), "200");
          EXPECT_EQ(F.ScienceMaskEdit->Text(), "-1");
+         // Whole: drawn alike scrolled to its start and to its end, its right edge in place.
+         const auto Drawn = [&](int Cursor) {
+           F.IndustryMaskEdit->setCursorPosition(Cursor);
+           return F.IndustryMaskEdit->grab().toImage();
+         };
+         EXPECT_TRUE(Drawn(0) == Drawn(3));
+         EXPECT_EQ(F.IndustryMaskEdit->geometry().right(), 180 + 25 - 1);
        },
        "Home World: Normal", "Pick Points: 7"},
       {"pairs: the first byte wins", Record({{0, 2}, {17, 1}, {18, 1}, {19, 1}, {20, 1}, {21, 0}, {22, 1}}),
@@ -202,9 +211,11 @@ TEST_F(RaceEditor, ClearAfterLoadKeepsTheLinesAndASaveWritesAPlainHomeWorld) {
   EXPECT_EQ(ReadWholeFile(Path), Expected.Bytes());
 }
 
-TEST_F(RaceEditor, AFailedLoadShowsWhyAndKeepsThePicks) {
+// The home world goes with the race it was loaded with: once its line is
+// empty, it counts no more, and the balance is that of the picks on screen.
+TEST_F(RaceEditor, AFailedLoadShowsWhyAndKeepsThePicksButNotTheHomeWorld) {
   TTempDir Dir;
-  const std::string Good = MakeGame(Dir, "Zorgon", Record({{0, 3}, {10, 1}}));
+  const std::string Good = MakeGame(Dir, "Zorgon", Record({{0, 3}, {10, 1}, {14, 1}, {15, 7}, {16, 1}}));
   const std::vector<testsupport::TUnreadableGame> Cases =
       testsupport::MakeUnreadableGames(Dir, RaceFileMinimumLength);
   const TBytes ShortBefore = ReadWholeFile(Cases[1].Path);
@@ -212,8 +223,10 @@ TEST_F(RaceEditor, AFailedLoadShowsWhyAndKeepsThePicks) {
     SCOPED_TRACE(Case.Path);
     OpenFile(Good);
     TForm1& F = Form();
+    ASSERT_EQ(F.HomeWorldLabel->Text(), "Home World: Low G Large Rich Artifact");
     Click(F.WarlordCheckBox);
-    const TRaceSettings Picks = F.GetRaceSettings();
+    TRaceSettings Shown = F.GetRaceSettings();
+    Shown.LowG = Shown.HiG = Shown.Large = Shown.Poor = Shown.Rich = Shown.Artifact = false;
 
     OpenFile(Case.Path);
     EXPECT_EQ(F.FilenameLabel->Text(), Case.Reason);
@@ -221,7 +234,8 @@ TEST_F(RaceEditor, AFailedLoadShowsWhyAndKeepsThePicks) {
     EXPECT_FALSE(F.FileIsOpen);
     EXPECT_EQ(F.RaceNameLabel->Text(), "");
     EXPECT_EQ(F.HomeWorldLabel->Text(), "");
-    EXPECT_EQ(F.GetRaceSettings(), Picks);
+    EXPECT_EQ(F.GetRaceSettings(), Shown);
+    EXPECT_EQ(PickPoints(), QString("Pick Points: %1").arg(racerules::PickPointBalance(Shown)));
     EXPECT_EQ(SaveExpectingBox(), "No File is currently open");
   }
   EXPECT_FALSE(std::filesystem::exists(Cases[0].Path));

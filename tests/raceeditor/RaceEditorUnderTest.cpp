@@ -64,6 +64,10 @@ class TRaceEditorUnderTest : public TEditorUnderTest {
 
   QString Status() const override { return Form->FilenameLabel->Text(); }
   const QLabel* StatusLabel() const override { return Form->FilenameLabel; }
+  void ShowLoadFailure(const savedgame::TFileStatus& Status) override { Form->ShowLoadFailure(Status); }
+  void ShowSaveFailure(const savedgame::TFileStatus& Status) override { Form->ShowSaveFailure(Status); }
+  std::vector<QString> OtherStatusTexts() const override { return {"No File Open", "File Saved!"}; }
+  void ShowOtherStatusText(const QString& Text) override { Form->FilenameLabel->SetText(Text); }
   QString FileName() const override { return Form->FileName; }
   void ExpectShowsTheGame(const std::string& Path) const override {
     EXPECT_EQ(Form->FilenameLabel->Text(), QString::fromStdString(Path));
@@ -77,9 +81,11 @@ class TRaceEditorUnderTest : public TEditorUnderTest {
   void ExpectShowsNoGame() const override {
     EXPECT_FALSE(Form->FileIsOpen);
     EXPECT_EQ(Form->RaceNameLabel->Text(), "");
-    // The picks stay as they were.
+    // The picks on screen stay as they were; the home world goes with its line.
     if (WasEdited) {
-      EXPECT_EQ(Form->GetRaceSettings(), Edited);
+      TRaceSettings Shown = Edited;
+      Shown.LowG = Shown.HiG = Shown.Large = Shown.Poor = Shown.Rich = Shown.Artifact = false;
+      EXPECT_EQ(Form->GetRaceSettings(), Shown);
     }
   }
   std::vector<QWidget*> DropTargets() const override {

@@ -197,7 +197,7 @@ TEST(FileFaults, WhenTheOldBytesCannotGoBackTheStatusSaysTheFileMayBeChanged) {
   const TFileStatus Status = RunWithFault({TCall::Pwrite, 3, TFaultKind::FailFromThenOn, EIO},
                                           [&] { return SaveRace(Path, Loaded, Race, -6); });
   EXPECT_EQ(Status, (TFileStatus{TFileFailure::WriteError, EIO, TFileFailure::WriteError, EIO}));
-  EXPECT_EQ(ShortReason(Status), "Write error; the file may be partly changed");
+  EXPECT_EQ(ShortReason(Status), "The file may be partly changed");
   EXPECT_EQ(FullReason(Status),
             "Write error: Input/output error; putting the old bytes back failed too (Write error: "
             "Input/output error); the file may be partly changed");

@@ -16,6 +16,13 @@ namespace testsupport {
 
 using TBytes = std::vector<std::uint8_t>;
 
+// The system's own separator between folders: paths are shown with it.
+#ifdef _WIN32
+inline constexpr const char* Separator = "\\";
+#else
+inline constexpr const char* Separator = "/";
+#endif
+
 // A folder under $TMPDIR that is removed with everything in it.
 class TTempDir {
  public:
@@ -25,7 +32,7 @@ class TTempDir {
   TTempDir& operator=(const TTempDir&) = delete;
 
   const std::string& Path() const { return DirPath; }
-  std::string File(const std::string& Name) const { return DirPath + "/" + Name; }
+  std::string File(const std::string& Name) const { return DirPath + Separator + Name; }
 
  private:
   std::string DirPath;

@@ -187,6 +187,41 @@ TEST_F(TreasuryEditor, APasteCannotMakeALongLoadedAmountLongerThanEight) {
   EXPECT_EQ(F.AmtMaskEdit1->Text(), "-2147481");
 }
 
+// A long amount is shown whole: the field is drawn alike with its text
+// scrolled to the start and to the end, which it would not be were any of
+// it out of sight. It grows leftwards as far as the text needs, beside "BC".
+// Also run on the Windows desktop, with its fonts (so the game is dropped:
+// the system's Open dialog is not Qt's).
+TEST_F(TreasuryEditor, TheLongestAmountsShowWhole) {
+  TTempDir Dir;
+  TForm1& F = Form();
+  const auto Drawn = [&](int Cursor) {
+    F.AmtMaskEdit1->setCursorPosition(Cursor);
+    return F.AmtMaskEdit1->grab().toImage();
+  };
+  const struct {
+    std::initializer_list<std::uint8_t> Stored;
+    const char* Shown;
+  } Cases[] = {
+      {{0, 0, 0, 128}, "-2147483648"},
+      {{255, 255, 255, 127}, "2147483647"},
+      {{1, 54, 101, 196}, "-999999999"},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Shown);
+    const QUrl Game = QUrl::fromLocalFile(QString::fromStdString(MakeGame(Dir, Case.Stored)));
+    ASSERT_TRUE(testsupport::DropOn(F.Panel2, {{Game}, {}}));
+    ASSERT_EQ(F.AmtMaskEdit1->Text(), Case.Shown);
+    F.FileOpenButton1->setFocus();  // no blinking cursor in the pictures
+    EXPECT_TRUE(Drawn(0) == Drawn(static_cast<int>(F.AmtMaskEdit1->Text().size())));
+    EXPECT_EQ(F.AmtMaskEdit1->geometry().right(), 72 + 65 - 1);
+    EXPECT_LT(F.AmtMaskEdit1->geometry().right(), F.Label1->geometry().left());
+  }
+  // Back to its own size once the text fits.
+  TypeAmount("12345678");
+  EXPECT_EQ(F.AmtMaskEdit1->geometry(), QRect(72, 8, 65, 22));
+}
+
 TEST_F(TreasuryEditor, AnAmountThatIsNotANumberTouchesNoFile) {
   TTempDir Dir;
   const std::string Path = MakeGame(Dir, {232, 3, 0, 0});

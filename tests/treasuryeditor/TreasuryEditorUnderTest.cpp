@@ -53,6 +53,12 @@ class TTreasuryEditorUnderTest : public TEditorUnderTest {
 
   QString Status() const override { return Form->FileNameLabel->Text(); }
   const QLabel* StatusLabel() const override { return Form->FileNameLabel; }
+  void ShowLoadFailure(const savedgame::TFileStatus& Status) override { Form->ShowLoadFailure(Status); }
+  void ShowSaveFailure(const savedgame::TFileStatus& Status) override { Form->ShowSaveFailure(Status); }
+  std::vector<QString> OtherStatusTexts() const override {
+    return {"Open a saved game...", "Game Saved!", "No saved game is open"};
+  }
+  void ShowOtherStatusText(const QString& Text) override { Form->FileNameLabel->SetText(Text); }
   QString FileName() const override { return Form->FileName; }
   void ExpectShowsTheGame(const std::string& Path) const override {
     EXPECT_EQ(Form->FileNameLabel->Text(), QString::fromStdString(Path));
