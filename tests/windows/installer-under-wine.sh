@@ -35,6 +35,11 @@ uninstall=$("${run[@]}" reg query "$key" /v UninstallString || true)
 grep -qF "$target\\Uninstall.exe" <<<"$uninstall" ||
   fail "no uninstaller among the installed programs"
 
+# The prefix's wine processes, started by the installer away from any X
+# display, end first: a program started while its desktop process still ran
+# would open its window there, on no display the test can see.
+wineserver -k 2>/dev/null || true
+wineserver -w
 for kind in race treasury; do
   program=$installed/varnel.exe; [ $kind = treasury ] && program=$installed/coffrex.exe
   WINEPREFIX_TO_CHECK=$prefix bash "$source/tests/windows/program-under-wine.sh" $kind "$program" "${run[@]}"
