@@ -22,6 +22,19 @@ TEstimate Estimate(std::vector<double> Values) {
   return {Median, Values[Low], Values[High]};
 }
 
+TQuartiles Quartiles(std::vector<double> Values) {
+  if (Values.empty()) return {};
+  std::sort(Values.begin(), Values.end());
+  // Linear interpolation between the order statistics around each quarter.
+  const auto At = [&](double Fraction) {
+    const double Position = Fraction * static_cast<double>(Values.size() - 1);
+    const std::size_t Below = static_cast<std::size_t>(Position);
+    const std::size_t Above = std::min(Below + 1, Values.size() - 1);
+    return Values[Below] + (Values[Above] - Values[Below]) * (Position - static_cast<double>(Below));
+  };
+  return {At(0.25), At(0.75)};
+}
+
 std::vector<double> Ratios(const std::vector<double>& Case, const std::vector<double>& Reference) {
   std::vector<double> Result;
   for (std::size_t Round = 0; Round < Case.size() && Round < Reference.size(); ++Round)

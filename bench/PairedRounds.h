@@ -21,6 +21,14 @@ struct TEstimate {
 
 TEstimate Estimate(std::vector<double> Values);
 
+// The middle half of the values: their first and third quartiles.
+struct TQuartiles {
+  double Lower = 0;
+  double Upper = 0;
+};
+
+TQuartiles Quartiles(std::vector<double> Values);
+
 // Round by round: Case[r] / Reference[r], and Case[r] - Reference[r].
 std::vector<double> Ratios(const std::vector<double>& Case, const std::vector<double>& Reference);
 std::vector<double> Differences(const std::vector<double>& Case, const std::vector<double>& Reference);

@@ -1,14 +1,22 @@
-// Start-up of each editor beside three references built only for this: the
-// same controls written directly against Qt with Qt's default font, the same
-// again with the editor's fonts, and a bare Qt window of the same size.
-// Every round runs all eight programs once, in a fresh random order, on
-// whatever Qt platform QT_QPA_PLATFORM names; each program marks the moments
-// of its start-up (see startup/StartupMarks.h), from its exec to its first
-// painted window, and its peak resident memory comes from wait4. Each editor
-// is compared with each of its references round by round.
-// Usage: startup-benchmark ROUNDS BIN_DIR
+// Start-up of each editor beside references built only for this: the race
+// window's controls written directly against Qt with Qt's default font (the
+// reference every program is compared with) and with the editors' fonts, the
+// same for the treasury window, a bare Qt window, and a window of the system
+// itself with no toolkit (Xlib on X, Win32 under wine; none offscreen).
+// Every round runs every program once, in a fresh random order; each program
+// marks the moments of its start-up (see startup/StartupMarks.h), from its
+// exec to its first painted window, and its peak resident memory comes from
+// wait4. Programs are compared round by round: the figures are medians of
+// per-round ratios and differences, with their interquartile range and the
+// 95% interval of the median.
+// Usage: startup-benchmark ROUNDS BIN_DIR [wine]
+//   With "wine", BIN_DIR holds the Windows build's start-up programs, each run
+//   with wine ($WINELOADER, or wine from the PATH) in the wine prefix of the
+//   environment; otherwise the Linux programs run on the Qt platform that
+//   QT_QPA_PLATFORM names.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <map>
@@ -28,8 +36,8 @@ namespace {
 const char* const Moments[] = {"main", "application", "built", "paint", "painted"};
 constexpr std::size_t MomentCount = std::size(Moments);
 // What lies between one moment and the one before it (the first from the exec).
-const char* const Phases[] = {"exec to main: loading", "QApplication", "building the window",
-                              "show until the first paint event", "the first paint"};
+const char* const Phases[] = {"exec to main: loading", "the toolkit or the display connection",
+                              "building the window", "show until the first paint", "the first paint"};
 
 struct TProgram {
   std::string Label;
@@ -46,12 +54,12 @@ struct TProgram {
   }
 };
 
-// An editor and its references: [0] ours, then default fonts, same fonts, bare window.
-using TSet = std::vector<TProgram>;
+// A program under wine reads the wall clock (see startup/StartupMarks.h).
+bool UnderWine = false;
 
 long long NowNs() {
   timespec Now{};
-  clock_gettime(CLOCK_MONOTONIC, &Now);
+  clock_gettime(UnderWine ? CLOCK_REALTIME : CLOCK_MONOTONIC, &Now);
   return static_cast<long long>(Now.tv_sec) * 1000000000LL + Now.tv_nsec;
 }
 
@@ -71,7 +79,7 @@ bool RunOnce(TProgram& Program) {
     for (std::string& Part : Program.Command) Arguments.push_back(Part.data());
     Arguments.push_back(nullptr);
     ::setenv("BENCH_EXEC_NS", std::to_string(NowNs()).c_str(), 1);
-    ::execv(Arguments[0], Arguments.data());
+    ::execvp(Arguments[0], Arguments.data());
     ::_exit(127);
   }
   ::close(Pipe[1]);
@@ -82,7 +90,11 @@ bool RunOnce(TProgram& Program) {
   int Status = 0;
   rusage Usage{};
   ::wait4(Child, &Status, 0, &Usage);
-  if (!WIFEXITED(Status) || WEXITSTATUS(Status) != 0) return false;
+  if (!WIFEXITED(Status) || WEXITSTATUS(Status) != 0) {
+    std::fprintf(stderr, "%s: %s %d\n", Program.Label.c_str(), WIFEXITED(Status) ? "exit status" : "signal",
+                 WIFEXITED(Status) ? WEXITSTATUS(Status) : WTERMSIG(Status));
+    return false;
+  }
 
   std::map<std::string, double> Marked;
   std::istringstream Lines(Output);
@@ -91,14 +103,14 @@ bool RunOnce(TProgram& Program) {
     if (Word == "mark" && Lines >> Name >> Ns) Marked[Name] = static_cast<double>(Ns) / 1e6;
   }
   for (const char* Moment : Moments)
-    if (!Marked.count(Moment)) return false;
+    if (!Marked.count(Moment)) {
+      std::fprintf(stderr, "%s: no \"%s\" in what it printed:\n%s", Program.Label.c_str(), Moment, Output.c_str());
+      return false;
+    }
   for (const auto& [Moment, Ms] : Marked) Program.At[Moment].push_back(Ms);
   Program.PeakMegabytes.push_back(static_cast<double>(Usage.ru_maxrss) / 1024.0);
   return true;
 }
-
-// The label without the indent that sets a reference under its editor.
-std::string Name(const TProgram& Program) { return Program.Label.substr(Program.Label.find_first_not_of(' ')); }
 
 // Milliseconds of one phase, round by round.
 std::vector<double> Phase(const TProgram& Program, std::size_t Index) {
@@ -106,108 +118,123 @@ std::vector<double> Phase(const TProgram& Program, std::size_t Index) {
   return bench::Differences(Program.At.at(Moments[Index]), Program.At.at(Moments[Index - 1]));
 }
 
-void PrintPhases(const TSet& Set) {
-  std::printf("  %-28s", "median ms");
-  for (const char* Name : {"load", "QApp", "build", "show", "paint", "total", "peak MB"}) std::printf(" %7s", Name);
+void PrintPhases(const std::vector<TProgram>& Programs) {
+  std::printf("  %-30s", "median ms");
+  for (const char* Name : {"load", "start", "build", "show", "paint", "total", "peak MB"}) std::printf(" %7s", Name);
   std::printf("\n");
-  for (const TProgram& Program : Set) {
-    std::printf("  %-28s", Program.Label.c_str());
+  for (const TProgram& Program : Programs) {
+    std::printf("  %-30s", Program.Label.c_str());
     for (std::size_t I = 0; I < MomentCount; ++I) std::printf(" %7.1f", bench::Estimate(Phase(Program, I)).Median);
     std::printf(" %7.1f %7.1f\n", bench::Estimate(Program.Painted()).Median,
                 bench::Estimate(Program.PeakMegabytes).Median);
   }
 }
 
-void PrintComparisons(const TSet& Set) {
-  const TProgram& Ours = Set[0];
-  for (std::size_t R = 1; R < Set.size(); ++R) {
-    const TProgram& Reference = Set[R];
-    const bench::TEstimate Time = bench::Estimate(bench::Ratios(Ours.Painted(), Reference.Painted()));
-    const bench::TEstimate Memory = bench::Estimate(bench::Ratios(Ours.PeakMegabytes, Reference.PeakMegabytes));
-    const bench::TEstimate Extra = bench::Estimate(bench::Differences(Ours.Painted(), Reference.Painted()));
-    std::printf("  %-7s / %-24s %6.3fx [%5.3f, %5.3f] time (%+5.1f ms), %5.3fx [%5.3f, %5.3f] memory\n",
-                Name(Ours).c_str(), Name(Reference).c_str(), Time.Median, Time.Low, Time.High, Extra.Median,
-                Memory.Median, Memory.Low, Memory.High);
-  }
+void PrintComparison(const TProgram& Case, const TProgram& Reference) {
+  const std::vector<double> Ratios = bench::Ratios(Case.Painted(), Reference.Painted());
+  const bench::TEstimate Time = bench::Estimate(Ratios);
+  const bench::TQuartiles Spread = bench::Quartiles(Ratios);
+  const bench::TEstimate Extra = bench::Estimate(bench::Differences(Case.Painted(), Reference.Painted()));
+  const bench::TEstimate Memory = bench::Estimate(bench::Ratios(Case.PeakMegabytes, Reference.PeakMegabytes));
+  std::printf("  %-46s %6.3fx IQR %5.3f-%5.3f, 95%% [%5.3f, %5.3f]  %+7.1f ms  memory %5.3fx\n",
+              (Case.Label + " / " + Reference.Label).c_str(), Time.Median, Spread.Lower, Spread.Upper, Time.Low,
+              Time.High, Extra.Median, Memory.Median);
 }
 
 // Where a program's time differs from a reference's, phase by phase (median per-round differences).
-void PrintPhaseDifferences(const TProgram& Program, const TProgram& Reference) {
-  std::printf("  %-46s", (Name(Program) + " - " + Name(Reference)).c_str());
+void PrintPhaseDifferences(const TProgram& Case, const TProgram& Reference) {
+  std::printf("  %-46s", (Case.Label + " - " + Reference.Label).c_str());
   for (std::size_t I = 0; I < MomentCount; ++I) {
-    const bench::TEstimate Step = bench::Estimate(bench::Differences(Phase(Program, I), Phase(Reference, I)));
-    std::printf(" %+5.1f", Step.Median);
+    const bench::TEstimate Step = bench::Estimate(bench::Differences(Phase(Case, I), Phase(Reference, I)));
+    std::printf(" %+6.1f", Step.Median);
   }
-  const bench::TEstimate Total = bench::Estimate(bench::Differences(Program.Painted(), Reference.Painted()));
-  std::printf("  = %+5.1f ms [%+.1f, %+.1f]\n", Total.Median, Total.Low, Total.High);
+  const bench::TEstimate Total = bench::Estimate(bench::Differences(Case.Painted(), Reference.Painted()));
+  std::printf("  = %+6.1f ms [%+.1f, %+.1f]\n", Total.Median, Total.Low, Total.High);
+}
+
+void PrintActivation(const TProgram& Editor) {
+  if (!Editor.At.count("activate") || !Editor.At.count("activated")) return;
+  const bench::TEstimate Activation = bench::Estimate(bench::Differences(Editor.At.at("activated"), Editor.At.at("activate")));
+  const std::vector<double>& Activated = Editor.At.at("activated");
+  const std::vector<double>& Paint = Editor.At.at("paint");
+  int BeforePaint = 0;
+  for (std::size_t Round = 0; Round < Activated.size(); ++Round) BeforePaint += Activated[Round] <= Paint[Round];
+  std::printf("  %s's first activation, its own handler: %.2f ms [%.2f, %.2f]; done before the first paint in %d of %zu rounds\n",
+              Editor.Label.c_str(), Activation.Median, Activation.Low, Activation.High, BeforePaint, Activated.size());
 }
 
 }  // namespace
 
 int main(int ArgC, char** ArgV) {
-  if (ArgC != 3 || std::atoi(ArgV[1]) < 1) {
-    std::fprintf(stderr, "usage: startup-benchmark ROUNDS BIN_DIR\n");
+  if (ArgC < 3 || ArgC > 4 || std::atoi(ArgV[1]) < 1 || (ArgC == 4 && std::strcmp(ArgV[3], "wine") != 0)) {
+    std::fprintf(stderr, "usage: startup-benchmark ROUNDS BIN_DIR [wine]\n");
     return 2;
   }
   const int Rounds = std::atoi(ArgV[1]);
   const std::string Bin = ArgV[2];
-  std::vector<TSet> Sets = {
-      {{"varnel", {Bin + "/varnel-startup"}, {}, {}},
-       {"  plain Qt, default fonts", {Bin + "/plain-race-window-startup", "default-fonts"}, {}, {}},
-       {"  plain Qt, same fonts", {Bin + "/plain-race-window-startup", "same-fonts"}, {}, {}},
-       {"  bare Qt window", {Bin + "/bare-window-startup", "race"}, {}, {}}},
-      {{"coffrex", {Bin + "/coffrex-startup"}, {}, {}},
-       {"  plain Qt, default fonts", {Bin + "/plain-treasury-window-startup", "default-fonts"}, {}, {}},
-       {"  plain Qt, same fonts", {Bin + "/plain-treasury-window-startup", "same-fonts"}, {}, {}},
-       {"  bare Qt window", {Bin + "/bare-window-startup", "treasury"}, {}, {}}},
+  UnderWine = ArgC == 4;
+  const char* Platform = std::getenv("QT_QPA_PLATFORM");
+  const bool Offscreen = !UnderWine && Platform != nullptr && std::strcmp(Platform, "offscreen") == 0;
+  const char* WineLoader = std::getenv("WINELOADER");
+  const auto Command = [&](const std::string& Program, const char* Argument = nullptr) {
+    std::vector<std::string> Words;
+    if (UnderWine) Words.push_back(WineLoader != nullptr && *WineLoader ? WineLoader : "wine");
+    Words.push_back(Bin + "/" + Program + (UnderWine ? ".exe" : ""));
+    if (Argument != nullptr) Words.push_back(Argument);
+    return Words;
   };
-  std::vector<TProgram*> Programs;
-  for (TSet& Set : Sets)
-    for (TProgram& Program : Set) Programs.push_back(&Program);
+
+  // [Reference] is what every program is compared with.
+  enum { Varnel, Coffrex, Reference, RaceSameFonts, TreasuryDefault, TreasurySameFonts, Bare, Raw };
+  std::vector<TProgram> Programs = {
+      {"varnel", Command("varnel-startup"), {}, {}},
+      {"coffrex", Command("coffrex-startup"), {}, {}},
+      {"plain Qt race", Command("plain-race-window-startup", "default-fonts"), {}, {}},
+      {"plain Qt race, our fonts", Command("plain-race-window-startup", "same-fonts"), {}, {}},
+      {"plain Qt treasury", Command("plain-treasury-window-startup", "default-fonts"), {}, {}},
+      {"plain Qt treasury, our fonts", Command("plain-treasury-window-startup", "same-fonts"), {}, {}},
+      {"bare Qt window", Command("bare-window-startup", "race"), {}, {}},
+      {UnderWine ? "raw Win32 window" : "raw X window", Command("raw-window-startup"), {}, {}},
+  };
+  if (Offscreen) Programs.pop_back();  // no window of the system to show offscreen
 
   std::mt19937 Random(20261223);
   // Round 0 warms the file cache and is not counted.
   for (int Round = 0; Round <= Rounds; ++Round)
     for (std::size_t Index : bench::ShuffledOrder(Programs.size(), Random)) {
-      TProgram& Program = *Programs[Index];
+      TProgram& Program = Programs[Index];
       if (!RunOnce(Program)) {
-        std::fprintf(stderr, "%s did not report its start-up\n", Program.Command[0].c_str());
+        std::fprintf(stderr, "%s did not report its start-up\n", Program.Command[UnderWine ? 1 : 0].c_str());
         return 1;
       }
       if (Round == 0) Program.Forget();
     }
 
-  const char* Platform = std::getenv("QT_QPA_PLATFORM");
-  std::printf("Start-up on the %s platform, %d rounds, the eight programs once a round in a fresh random order.\n",
-              Platform ? Platform : "default", Rounds);
+  std::printf("Start-up %s, %d rounds, the %zu programs once a round in a fresh random order.\n",
+              UnderWine ? "of the Windows programs under wine" : (std::string("on the ") + (Platform ? Platform : "default") + " platform").c_str(),
+              Rounds, Programs.size());
   std::printf("Phases (median ms):");
   for (std::size_t I = 0; I < MomentCount; ++I) std::printf("%s %s", I ? ";" : "", Phases[I]);
   std::printf(".\n");
-  for (const TSet& Set : Sets) PrintPhases(Set);
-  std::printf("Ours to each reference, medians of the per-round ratios with their 95%% intervals:\n");
-  for (const TSet& Set : Sets) PrintComparisons(Set);
-  std::printf("Where the time goes, medians of the per-round differences (load, QApp, build, show, paint):\n");
-  for (const TSet& Set : Sets) {
-    PrintPhaseDifferences(Set[0], Set[1]);  // ours beyond plain Qt
-    PrintPhaseDifferences(Set[2], Set[1]);  // what the fonts cost
-    PrintPhaseDifferences(Set[0], Set[2]);  // ours beyond plain Qt with the same fonts
+  PrintPhases(Programs);
+  std::printf("Each program to plain Qt with the race window's controls and Qt's default font (per-round ratios of the time to the first painted window):\n");
+  for (std::size_t I = 0; I < Programs.size(); ++I)
+    if (I != Reference) PrintComparison(Programs[I], Programs[Reference]);
+  std::printf("Other pairs:\n");
+  PrintComparison(Programs[Varnel], Programs[RaceSameFonts]);
+  PrintComparison(Programs[Coffrex], Programs[TreasuryDefault]);
+  PrintComparison(Programs[Coffrex], Programs[TreasurySameFonts]);
+  if (Programs.size() > Raw) {
+    PrintComparison(Programs[Varnel], Programs[Raw]);
+    PrintComparison(Programs[Coffrex], Programs[Raw]);
   }
-  for (const TSet& Set : Sets) {
-    const TProgram& Ours = Set[0];
-    if (!Ours.At.count("activate") || !Ours.At.count("activated")) continue;
-    const bench::TEstimate Activation = bench::Estimate(bench::Differences(Ours.At.at("activated"), Ours.At.at("activate")));
-    const std::vector<double>& Activated = Ours.At.at("activated");
-    const std::vector<double>& Paint = Ours.At.at("paint");
-    const std::vector<double>& Painted = Ours.Painted();
-    int BeforePaint = 0, BeforePainted = 0;
-    for (std::size_t Round = 0; Round < Activated.size(); ++Round) {
-      BeforePaint += Activated[Round] <= Paint[Round];
-      BeforePainted += Activated[Round] <= Painted[Round];
-    }
-    std::printf("  %s's first activation, its own handler: %.2f ms [%.2f, %.2f]; done before the first paint event"
-                " in %d, before the first paint was done in %d of %zu rounds\n",
-                Name(Ours).c_str(), Activation.Median, Activation.Low, Activation.High, BeforePaint, BeforePainted,
-                Activated.size());
-  }
+  std::printf("Where the time goes, medians of the per-round differences (load, start, build, show, paint):\n");
+  PrintPhaseDifferences(Programs[Varnel], Programs[Reference]);      // ours beyond plain Qt
+  PrintPhaseDifferences(Programs[RaceSameFonts], Programs[Reference]);  // what the fonts cost
+  PrintPhaseDifferences(Programs[Varnel], Programs[RaceSameFonts]);  // ours beyond plain Qt with the same fonts
+  PrintPhaseDifferences(Programs[Coffrex], Programs[TreasuryDefault]);
+  PrintPhaseDifferences(Programs[Coffrex], Programs[TreasurySameFonts]);
+  PrintActivation(Programs[Varnel]);
+  PrintActivation(Programs[Coffrex]);
   return 0;
 }

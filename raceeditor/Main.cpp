@@ -26,11 +26,22 @@ constexpr int CounterMaximum = 15;
 // "-1" for -1, otherwise the value's decimal digits.
 QString CounterText(int Value) { return QString::number(Value); }
 
+// The font of every control's text but the menu, the status lines, the
+// balance and the Clear button.
+const QFont& PickFont() {
+  static const QFont Font = Arial(12);
+  return Font;
+}
+
 }  // namespace
 
 TForm1::TForm1() : window::TMainWindow(QSize(570, 374)), OpenDialog1(this, QStringLiteral("Saved Games (*.GAM)")) {
   SetCaption(QStringLiteral("TAVREK2 Race Editor 1.2"));
   setFont(SystemFont(13));
+  // Given once to the area that holds the controls, before they are made:
+  // each takes it as it is made, instead of being measured and laid out in
+  // the window's font first and again in a font of its own.
+  Client()->setFont(PickFont());
   CreateMenu();
   CreateControls();
   NameControlsForScreenReaders();
@@ -49,24 +60,15 @@ void TForm1::CreateMenu() {
 
 // --- Controls ---------------------------------------------------------------
 
-namespace {
-
-const QFont& PickFont() {
-  static const QFont Font = Arial(12);
-  return Font;
-}
-
-}  // namespace
-
 window::TRadioGroup* TForm1::NewRadioGroup(QRect Bounds, const QString& Caption, const QStringList& Items) {
   auto* Group = new window::TRadioGroup(Client(), Bounds, Caption, Items);
-  Group->setFont(PickFont());
   Group->OnClick = [this] { RadioGroupClick(); };
   return Group;
 }
 
 window::TCheckBox* TForm1::NewCheckBox(QWidget* Parent, QRect Bounds, const QString& Caption) {
   auto* Box = new window::TCheckBox(Parent, Bounds, Caption);
+  // Also inside the options panel, whose own font is the system's.
   Box->setFont(PickFont());
   Box->OnClick = [this] { RadioGroupClick(); };
   return Box;
@@ -74,7 +76,6 @@ window::TCheckBox* TForm1::NewCheckBox(QWidget* Parent, QRect Bounds, const QStr
 
 window::TLabel* TForm1::NewLabel(QRect Bounds, const QString& Caption) {
   auto* Label = new window::TLabel(Client(), Bounds, Caption);
-  Label->setFont(PickFont());
   return Label;
 }
 
@@ -119,7 +120,6 @@ void TForm1::CreateRaceNameAndGovernment() {
        QStringLiteral("Imperium"), QStringLiteral("Democracy"), QStringLiteral("Federation"),
        QStringLiteral("Unification"), QStringLiteral("Galactic Unification")},
       15);
-  GovtComboBox1->setFont(PickFont());
   GovtComboBox1->OnChange = [this] { GovtComboBox1Change(); };
 }
 
@@ -158,7 +158,6 @@ TForm1::TCounter TForm1::NewCounter(int Top, const QString& Caption, int LabelWi
   Counter.Bevel = new window::TBevel(Client(), {160, Top, 93, 53}, TEdge::Raised);
   Counter.Label = NewLabel({168, Top + 4, LabelWidth, 15}, Caption);
   Counter.Field = new window::TNumericField(Client(), {180, Top + 24, 25, 22});
-  Counter.Field->setFont(PickFont());
   Counter.Field->setEnabled(false);
   Counter.Arrows = new window::TSpinButton(Client(), {208, Top + 20, 20, 29});
   Counter.Arrows->setFont(SystemFont(13));

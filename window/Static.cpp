@@ -46,6 +46,8 @@ TLabel::TLabel(QWidget* Parent, QRect Bounds, const QString& Text) : QLabel(Pare
 }
 
 void TLabel::SetText(const QString& Text) {
+  // The same text again changes nothing: not measured nor laid out again.
+  if (Text == Given) return;
   Given = Text;
   setText(Shown(Text));
   FitWidth();

@@ -4,7 +4,7 @@
 #include <QMainWindow>
 #include <cstring>
 
-#include "StartupMarks.h"
+#include "FirstPaint.h"
 
 int main(int ArgC, char** ArgV) {
   bench::Mark("main");

@@ -1,7 +1,7 @@
 // The treasury editor's own start-up (as in coffrex.cpp), with its moments marked.
 #include "Application.h"
+#include "FirstPaint.h"
 #include "Money.h"
-#include "StartupMarks.h"
 
 int main(int ArgC, char** ArgV) {
   bench::Mark("main");

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "PlainQt.h"
-#include "StartupMarks.h"
+#include "FirstPaint.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <cstdio>
 
 #include "PlainQt.h"
-#include "StartupMarks.h"
+#include "FirstPaint.h"
 
 using bench::Arial;
 using bench::Panel;

@@ -1,44 +1,30 @@
 #include "StartupMarks.h"
 
-#include <QCoreApplication>
-#include <QEvent>
-#include <QTimer>
-#include <QWidget>
 #include <cstdio>
 #include <cstdlib>
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <ctime>
+#endif
 
 namespace bench {
 namespace {
 
 long long NowNs() {
+#ifdef _WIN32
+  // 100-nanosecond ticks since 1601, which wine takes from Linux's CLOCK_REALTIME.
+  FILETIME Now;
+  GetSystemTimePreciseAsFileTime(&Now);
+  const unsigned long long Ticks = (static_cast<unsigned long long>(Now.dwHighDateTime) << 32) | Now.dwLowDateTime;
+  constexpr unsigned long long TicksFrom1601To1970 = 116444736000000000ULL;
+  return static_cast<long long>(Ticks - TicksFrom1601To1970) * 100;
+#else
   timespec Now{};
   clock_gettime(CLOCK_MONOTONIC, &Now);
   return static_cast<long long>(Now.tv_sec) * 1000000000LL + Now.tv_nsec;
+#endif
 }
-
-class TFirstPaintProbe : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* Watched, QEvent* Event) override {
-    if (Event->type() == QEvent::Paint && !Seen) {
-      Seen = true;
-      Mark("paint");
-      // The children paint in the same pass and the pass is shown before
-      // the event loop comes back here.
-      QTimer::singleShot(0, this, [] {
-        Mark("painted");
-        QCoreApplication::exit(0);
-      });
-    }
-    return QObject::eventFilter(Watched, Event);
-  }
-
- private:
-  bool Seen = false;
-};
 
 }  // namespace
 
@@ -47,11 +33,6 @@ void Mark(const char* Name) {
   const char* Exec = std::getenv("BENCH_EXEC_NS");
   std::printf("mark %s %lld\n", Name, Now - (Exec ? std::atoll(Exec) : 0));
   std::fflush(stdout);
-}
-
-void ReportFirstPaint(QWidget* Window) {
-  Mark("built");
-  Window->installEventFilter(new TFirstPaintProbe(Window));
 }
 
 }  // namespace bench

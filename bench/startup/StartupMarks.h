@@ -1,18 +1,18 @@
 #pragma once
 // For the start-up benchmark: the moments of one start-up, each printed as
-// "mark NAME NANOSECONDS", counted from the runner's exec of this program
-// (it passes that moment in BENCH_EXEC_NS, CLOCK_MONOTONIC nanoseconds).
-// A start-up program marks "main" first thing in main and "application" once
-// its QApplication stands, then hands its built window to ReportFirstPaint.
-
-class QWidget;
+// "mark NAME NANOSECONDS", counted from the runner's exec of this program,
+// which it passes in BENCH_EXEC_NS. On Linux the clock is CLOCK_MONOTONIC;
+// a Windows program under wine sees no clock that matches Linux's monotonic
+// one, so there both sides read the wall clock (CLOCK_REALTIME, nanoseconds
+// since 1970).
+// A start-up program marks "main" first thing in main, "application" once
+// its toolkit (or its display connection) stands, "built" once its window is
+// made, "paint" when the first paint begins and "painted" once it is done;
+// a Qt program hands its built window to ReportFirstPaint (FirstPaint.h) for
+// the last three.
 
 namespace bench {
 
 void Mark(const char* Name);
-
-// Marks "built" now, "paint" when Window's first paint event arrives and
-// "painted" once that pass is done, then ends the program.
-void ReportFirstPaint(QWidget* Window);
 
 }  // namespace bench

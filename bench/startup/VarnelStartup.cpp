@@ -1,7 +1,7 @@
 // The race editor's own start-up (as in varnel.cpp), with its moments marked.
 #include "Application.h"
+#include "FirstPaint.h"
 #include "Main.h"
-#include "StartupMarks.h"
 
 int main(int ArgC, char** ArgV) {
   bench::Mark("main");

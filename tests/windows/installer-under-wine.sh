@@ -37,9 +37,11 @@ grep -qF "$target\\Uninstall.exe" <<<"$uninstall" ||
 
 # The installer ran with no display, and so did the desktop process that it
 # started, which every later program of the prefix would share (with no
-# window made for any of them): end it, so that the programs' own display
-# goes to the next one.
+# window made for any of them): end the prefix's wine processes, and wait
+# until they have ended, so that the programs' own display goes to the next
+# desktop process.
 wineserver -k 2>/dev/null || true
+wineserver -w
 for kind in race treasury; do
   program=$installed/varnel.exe; [ $kind = treasury ] && program=$installed/coffrex.exe
   WINEPREFIX_TO_CHECK=$prefix bash "$source/tests/windows/program-under-wine.sh" $kind "$program" "${run[@]}"

@@ -1,0 +1,15 @@
+#pragma once
+// For the start-up benchmark's Qt programs: the moments from the built
+// window to its first paint (see StartupMarks.h).
+
+#include "StartupMarks.h"
+
+class QWidget;
+
+namespace bench {
+
+// Marks "built" now, "paint" when Window's first paint event arrives and
+// "painted" once that pass is done, then ends the program.
+void ReportFirstPaint(QWidget* Window);
+
+}  // namespace bench

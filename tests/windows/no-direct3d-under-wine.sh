@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Starts a Windows build of an editor under wine on the X display of the
+# caller (scripts/with-xvfb), waits for its window, and lists the modules
+# loaded in its running process: neither Direct3D (d3d*, dxgi, wined3d) nor
+# OpenGL (opengl32, which wine's Direct3D starts) may be among them.
+# Usage: no-direct3d-under-wine.sh LIST_MODULES.exe PROGRAM.exe CAPTION RUNNER...
+# RUNNER is the command that runs a Windows program (scripts/windows/wine-run
+# with its prefix and DLL folders); WINEPREFIX_TO_CHECK is that prefix, whose
+# wine processes end with the test, so that the next test's display is used.
+set -euo pipefail
+: "${WINEPREFIX_TO_CHECK:?the wine prefix of RUNNER}"
+: "${DISPLAY:?run this through scripts/with-xvfb}"
+lister=$1 program=$2 caption=$3
+shift 3
+runner=("$@")
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/editors-modules-XXXXXX")
+program_pid=""
+cleanup() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+  WINEPREFIX=$WINEPREFIX_TO_CHECK wineserver -k 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; [ -f "$work/program.log" ] && cat "$work/program.log"; exit 1; }
+
+"${runner[@]}" cmd /c exit 0 >/dev/null 2>&1  # the prefix made first
+(cd "$work" && exec "${runner[@]}" "$program") >"$work/program.log" 2>&1 &
+program_pid=$!
+for _ in $(seq 300); do
+  xdotool search --onlyvisible --name "^$caption\$" >/dev/null 2>&1 && break
+  kill -0 "$program_pid" 2>/dev/null || fail "the program exited early"
+  sleep 0.1
+done
+xdotool search --onlyvisible --name "^$caption\$" >/dev/null 2>&1 || fail "no window captioned \"$caption\""
+
+name=$(basename "$program")
+"${runner[@]}" "$lister" "$name" >"$work/modules" || fail "the modules of $name could not be listed"
+# The listing is real: it holds the program and the platform plugin that made the window.
+grep -qixF "$name" "$work/modules" || fail "$name is not among its own modules: $(tr '\n' ' ' <"$work/modules")"
+grep -qixF qwindows.dll "$work/modules" || fail "no qwindows.dll among the modules of $name"
+if grep -iE '^(d3d[0-9a-z_]*|dxgi|wined3d|opengl32)\.dll$' "$work/modules" >"$work/graphics"; then
+  fail "$name loaded $(tr '\n' ' ' <"$work/graphics")"
+fi
+echo "$name: $(wc -l <"$work/modules") modules with its window up, none of Direct3D or OpenGL"
