@@ -276,6 +276,7 @@ void TForm1::ReadGameFile() {
   FileIsOpen = true;
   const savedgame::TLoadedRace Loaded = savedgame::LoadRace(window::PathForTheSystem(FileName));
   FileIdentity = Loaded.Identity;  // none when the load failed
+  FileVersion = Loaded.Version;
   if (!Loaded.Status.Ok()) {
     // Nothing was read: no race is shown, Save stays refused, and the picks
     // on screen stay as they were.
@@ -299,7 +300,7 @@ void TForm1::Save1Click() {
     return;
   }
   const savedgame::TFileStatus Saved = savedgame::SaveRace(window::PathForTheSystem(FileName), FileIdentity,
-                                                           GetRaceSettings(), Balance);
+                                                           FileVersion, GetRaceSettings(), Balance);
   if (!Saved.Ok()) {
     // The picks, the file and the open state stay, so the user can try again.
     ShowFileFailure(FilenameLabel, "Not saved: ", Saved, FileName);
@@ -312,6 +313,7 @@ void TForm1::Save1Click() {
   FileIsOpen = false;
   FileName.clear();
   FileIdentity = {};
+  FileVersion = {};
   RaceNameLabel->SetText({});
   ShowPickPoints();
 }

@@ -10,13 +10,23 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
+#include "FileIdentity.h"
 #include "FileStatus.h"
 #include "SystemFile.h"
 
 namespace savedgame {
+
+// Where every saved-game file gets its system files: this system's own,
+// unless a test has put a maker of its own in place. An empty Maker puts the
+// system's own back.
+using TSystemFileMaker = std::function<std::unique_ptr<TSystemFile>()>;
+void SetSystemFileMaker(TSystemFileMaker Maker);
 
 class TSavedGameFile {
  public:
@@ -25,22 +35,24 @@ class TSavedGameFile {
   TSavedGameFile& operator=(const TSavedGameFile&) = delete;
 
   TFileStatus OpenForReading(const std::string& FileName);
-  // Refused with Replaced unless the path still leads to the file Loaded.
-  TFileStatus OpenForWriting(const std::string& FileName, const TFileIdentity& Loaded);
+  // Refused with Replaced unless the path still leads to the file Loaded,
+  // and with Changed when Unchanged is given and the file now stands otherwise.
+  TFileStatus OpenForWriting(const std::string& FileName, const TFileIdentity& Loaded,
+                             const std::optional<TFileVersion>& Unchanged);
 
-  // The file that is open, to tell on a later save whether it is still there.
-  TFileIdentity Identity() const { return System.Identity(); }
+  // The file that is open, and how it stood when opened.
+  TFileIdentity Identity() const;
+  TFileVersion Version() const;
   // TooShort unless the file held at least MinimumLength bytes when opened.
   TFileStatus RequireLength(std::uint64_t MinimumLength) const;
 
-  // Position at an absolute offset from the start of the file.
-  void Seek(std::uint32_t Offset) { Position = Offset; }
-  // Read exactly Buffer.size() bytes at the position and advance it.
-  TFileStatus Read(std::span<std::uint8_t> Buffer);
-  // Write one field (at most MaxWrite bytes) over the bytes at the position
-  // and advance it. Its old bytes are read and kept first; should the write
-  // fail, every field written since the open gets its old bytes back.
-  TFileStatus Write(std::span<const std::uint8_t> Bytes);
+  // Read exactly Buffer.size() bytes at Offset.
+  TFileStatus ReadAt(std::uint64_t Offset, std::span<std::uint8_t> Buffer);
+  // Write one field (at most MaxWrite bytes) over the bytes at Offset. Its
+  // old bytes are read and kept first, and the file must still reach past
+  // the field (TooShort otherwise: a save never makes a file longer); should
+  // anything fail, every field written since the open gets its old bytes back.
+  TFileStatus WriteAt(std::uint64_t Offset, std::span<const std::uint8_t> Bytes);
   static constexpr std::size_t MaxWrite = 32;  // more than any field of a saved game
   static constexpr std::size_t MaxFields = 4;  // fields one save may write
 
@@ -50,6 +62,10 @@ class TSavedGameFile {
   // Release the file. After a save, a failure here too puts the old bytes back.
   TFileStatus Close();
 
+  // After a failed save whose old bytes are all back: how the file stands
+  // now (putting them back changed it too).
+  std::optional<TFileVersion> Restored() const { return RestoredVersion; }
+
  private:
   struct TWrittenField {
     std::uint64_t Offset = 0;
@@ -57,16 +73,20 @@ class TSavedGameFile {
     std::array<std::uint8_t, MaxWrite> OldBytes{};
   };
 
+  TFileStatus Open(const std::string& FileName, TAccess Access);
   // Puts back the old bytes of every field written, the last first, and
   // flushes them; Failure is then what went wrong, with its own words.
   TFileStatus Undo(TFileStatus Failure);
   TFileStatus UndoAfterClose(TFileStatus Failure);
   TFileStatus PutBackOldBytes(TSystemFile& File);
 
-  TSystemFile System;
+  std::unique_ptr<TSystemFile> System;
   std::string Path;
   TFileIdentity Loaded;
-  std::uint64_t Position = 0;
+  // How the file stood once this save's bytes were on the disk: the undo
+  // after a failed close writes only into a file that still stands so.
+  TFileVersion Saved;
+  std::optional<TFileVersion> RestoredVersion;
   std::array<TWrittenField, MaxFields> Written{};
   std::size_t WrittenCount = 0;
 };

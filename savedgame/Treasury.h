@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "FileIdentity.h"
 #include "FileStatus.h"
-#include "SystemFile.h"
 
 namespace savedgame {
 
@@ -22,7 +22,8 @@ std::int32_t DecodeTreasury(const std::array<std::uint8_t, 4>& Bytes);
 
 TLoadedTreasury LoadTreasury(const std::string& FileName);
 // Nothing is written unless FileName still leads to the file that was loaded
-// (Loaded) and it is long enough. Success means the bytes are on the disk; a
+// (Loaded; what the file holds beside the amount may have changed since) and
+// it is long enough. Success means the bytes are on the disk; a
 // failure leaves the file as it was, unless the status says otherwise.
 TFileStatus SaveTreasury(const std::string& FileName, const TFileIdentity& Loaded, std::int32_t Amount);
 

@@ -7,11 +7,11 @@
 
 #include "Buttons.h"
 #include "Dialogs.h"
+#include "FileIdentity.h"
 #include "FileStatus.h"
 #include "MainWindow.h"
 #include "NumericField.h"
 #include "Static.h"
-#include "SystemFile.h"
 
 class TForm1 : public window::TMainWindow {
  public:

@@ -1,12 +1,14 @@
 // What both editors promise about the saved game, run against each editor's
 // real window on Linux and on Windows: a save writes only into the file that
-// was opened, however the file at its path was swapped since.
+// was opened, however the file at its path was swapped since, and a failed
+// flush or close leaves the file as it was.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "EditorSuite.h"
 #include "EditorUnderTest.h"
+#include "FailingFiles.h"
 #include "FileSwaps.h"
 #include "GameFiles.h"
 #include "QtPrinters.h"
@@ -77,4 +79,36 @@ TEST(EDITOR_SUITE(SavedGame), EveryLaterSaveChecksTheFileAgain) {
     EXPECT_EQ(ReadWholeFile(Elsewhere), Other);
     EXPECT_EQ(ReadWholeFile(Path), AtPath);
   }
+}
+
+TEST(EDITOR_SUITE(SavedGame), AFailedFlushOrCloseLeavesTheFileAsItWas) {
+  using testsupport::TStep;
+  const struct {
+    testsupport::TFileFault Fault;
+    const char* Shown;
+  } Faults[] = {
+      {{TStep::Flush, 1}, "Not saved: Could not write to disk"},
+      {{TStep::Close, 1}, "Not saved: Could not close the file"},
+  };
+  TTempDir Dir;
+  auto Editor = MakeEditorUnderTest();
+  const std::string Path = Dir.File("GAME.GAM");
+  Editor->MakeGameAt(Path);
+  const TBytes Before = ReadWholeFile(Path);
+  Editor->Open(Path);
+  Editor->Edit();
+  for (const auto& Case : Faults) {
+    SCOPED_TRACE(testsupport::Describe(Case.Fault));
+    {
+      testsupport::TFailingFiles Failing(Case.Fault);
+      Editor->Save();
+      EXPECT_TRUE(Failing.Happened());
+    }
+    EXPECT_EQ(Editor->Status(), Case.Shown);
+    EXPECT_EQ(ReadWholeFile(Path), Before);
+    EXPECT_TRUE(Editor->StillHoldsTheEdit());
+  }
+  Editor->Save();
+  EXPECT_EQ(Editor->Status(), Editor->SavedStatus());
+  EXPECT_EQ(ReadWholeFile(Path), Editor->Saved(Before));
 }

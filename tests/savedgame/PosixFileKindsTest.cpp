@@ -9,6 +9,7 @@
 
 #include "FaultInjection.h"
 #include "GameFiles.h"
+#include "SystemFile.h"
 #include "Transfers.h"
 
 using namespace savedgame;
@@ -102,5 +103,6 @@ TEST(SavedGameFiles, AReadOnlyFileCanBeLoadedButNotSaved) {
 TEST(FileStatus, ReasonsNameTheFailureAndTheSystemsWords) {
   EXPECT_EQ(ShortReason({TFileFailure::TooShort, 0}), "Too short for a saved game");
   EXPECT_EQ(FullReason({TFileFailure::TooShort, 0}), "Too short for a saved game");
-  EXPECT_EQ(FullReason({TFileFailure::CannotOpen, ENOENT}), "Cannot open the file: No such file or directory");
+  EXPECT_EQ(FullReason(SystemFailure(TFileFailure::CannotOpen, ENOENT)),
+            "Cannot open the file: No such file or directory");
 }

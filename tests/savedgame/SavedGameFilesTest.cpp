@@ -23,6 +23,12 @@ namespace {
 
 TBytes ToBytes(const TRaceRecordBytes& Record) { return TBytes(Record.begin(), Record.end()); }
 
+// A race save into the file at Path as it stands now.
+TFileStatus SaveRaceIntoTheFileAsItIs(const std::string& Path, const TRaceSettings& Settings, std::int16_t Balance) {
+  TFileVersion Version = testsupport::VersionOf(Path);
+  return SaveRace(Path, testsupport::IdentityOf(Path), Version, Settings, Balance);
+}
+
 }  // namespace
 
 TEST(RaceFile, LoadReadsTheNameAndTheRecord) {
@@ -62,7 +68,7 @@ TEST(RaceFile, SaveWritesTheRecordAndMarkersOnlyForANegativeBalance) {
     Image.Set(NegativeBalanceMarkerA.Offset, {0x55}).Set(NegativeBalanceMarkerB.Offset, {0x66});
     Image.WriteTo(Path);
 
-    ASSERT_TRUE(SaveRace(Path, testsupport::IdentityOf(Path), Settings, Balance).Ok());
+    ASSERT_TRUE(SaveRaceIntoTheFileAsItIs(Path, Settings, Balance).Ok());
 
     TGameImage Expected = Image;
     Expected.Set(RaceRecord.Offset, Encoded);
@@ -86,7 +92,7 @@ TEST(RaceFile, LoadThenSaveOfAnOddRecordWritesItsCanonicalForm) {
 
   const TLoadedRace Loaded = LoadRace(Path);
   ASSERT_TRUE(Loaded.Status.Ok());
-  ASSERT_TRUE(SaveRace(Path, testsupport::IdentityOf(Path), Loaded.Settings, 0).Ok());
+  ASSERT_TRUE(SaveRaceIntoTheFileAsItIs(Path, Loaded.Settings, 0).Ok());
   TRaceRecordBytes Canonical{};
   Canonical[1] = 100;
   Canonical[2] = 1;
@@ -142,6 +148,6 @@ TEST(SavedGameFiles, RaceTransfersRefuseAFileThatOnlyHoldsTheTreasury) {
   const TGameImage Image(TreasuryFileMinimumLength + 1000);
   Image.WriteTo(Path);
   EXPECT_EQ(LoadRace(Path).Status.Failure, TFileFailure::TooShort);
-  EXPECT_EQ(SaveRace(Path, testsupport::IdentityOf(Path), TRaceSettings{}, -1).Failure, TFileFailure::TooShort);
+  EXPECT_EQ(SaveRaceIntoTheFileAsItIs(Path, TRaceSettings{}, -1).Failure, TFileFailure::TooShort);
   EXPECT_EQ(ReadWholeFile(Path), Image.Bytes());
 }

@@ -36,7 +36,7 @@ TBytes Field(const TGameImage& Image, const TField& Where) {
 const TSoak Soaks[] = {
     {"race",
      [](const std::string& Path, std::mt19937& Random, TGameImage& Expected) {
-       const TLoadedRace Loaded = LoadRace(Path);
+       TLoadedRace Loaded = LoadRace(Path);
        ASSERT_TRUE(Loaded.Status.Ok()) << FullReason(Loaded.Status);
        TRaceRecordBytes Last;
        const TBytes Stored = Field(Expected, RaceRecord);
@@ -47,7 +47,7 @@ const TSoak Soaks[] = {
        for (std::uint8_t& Byte : Random31) Byte = static_cast<std::uint8_t>(Random());
        const TRaceSettings Next = DecodeRaceRecord(Random31);
        const auto Balance = static_cast<std::int16_t>(static_cast<int>(Random() % 40) - 30);
-       ASSERT_TRUE(SaveRace(Path, Loaded.Identity, Next, Balance).Ok());
+       ASSERT_TRUE(SaveRace(Path, Loaded.Identity, Loaded.Version, Next, Balance).Ok());
        const TRaceRecordBytes Written = EncodeRaceRecord(Next);
        Expected.Set(RaceRecord.Offset, TBytes(Written.begin(), Written.end()));
        if (Balance < 0) {

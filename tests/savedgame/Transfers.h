@@ -25,7 +25,8 @@ inline const TTransfer Transfers[] = {
      [](const std::string& P) { return savedgame::LoadRace(P).Status; }},
     {"race save", savedgame::RaceFileMinimumLength, true,
      [](const std::string& P) {
-       return savedgame::SaveRace(P, IdentityOf(P), savedgame::TRaceSettings{}, -5);
+       savedgame::TFileVersion Version = VersionOf(P);
+       return savedgame::SaveRace(P, IdentityOf(P), Version, savedgame::TRaceSettings{}, -5);
      }},
     {"treasury load", savedgame::TreasuryFileMinimumLength, false,
      [](const std::string& P) { return savedgame::LoadTreasury(P).Status; }},

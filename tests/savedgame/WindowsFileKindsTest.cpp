@@ -14,6 +14,7 @@
 #include "GameFiles.h"
 #include "RaceFile.h"
 #include "RaceRecordCodec.h"
+#include "SystemFile.h"
 #include "Transfers.h"
 #include "Treasury.h"
 
@@ -229,18 +230,18 @@ TEST(SavedGameFiles, AFileMovedOverTheLoadedOneIsNotSavedInto) {
   TGameImage(GameFileLength).WriteTo(Path);
   const TGameImage NewerImage = TGameImage(GameFileLength).Set(0, {9, 9, 9});
   NewerImage.WriteTo(Newer);
-  const TLoadedRace Loaded = LoadRace(Path);
+  TLoadedRace Loaded = LoadRace(Path);
   ASSERT_TRUE(Loaded.Status.Ok());
 
   ASSERT_TRUE(::MoveFileExW(Wide(Newer).c_str(), Wide(Path).c_str(), MOVEFILE_REPLACE_EXISTING));
-  EXPECT_EQ(SaveRace(Path, Loaded.Identity, Loaded.Settings, -3), (TFileStatus{TFileFailure::Replaced, 0}));
+  EXPECT_EQ(SaveRace(Path, Loaded.Identity, Loaded.Version, Loaded.Settings, -3), (TFileStatus{TFileFailure::Replaced, 0}));
   EXPECT_EQ(ReadWholeFile(Path), NewerImage.Bytes());
 }
 
 TEST(FileStatus, TheFullReasonHasTheSystemsOwnWordsAsOneLine) {
   for (const int Error : {ERROR_FILE_NOT_FOUND, ERROR_ACCESS_DENIED, ERROR_SHARING_VIOLATION, ERROR_DISK_FULL}) {
     SCOPED_TRACE(Error);
-    const std::string Reason = FullReason({TFileFailure::CannotOpen, Error});
+    const std::string Reason = FullReason(SystemFailure(TFileFailure::CannotOpen, Error));
     const std::string Lead = "Cannot open the file: ";
     ASSERT_EQ(Reason.rfind(Lead, 0), 0u) << Reason;
     const std::string Words = Reason.substr(Lead.size());

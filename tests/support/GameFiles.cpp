@@ -4,6 +4,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "SystemFile.h"
+
 namespace testsupport {
 
 TTempDir::~TTempDir() {
@@ -14,9 +16,15 @@ TTempDir::~TTempDir() {
 }
 
 savedgame::TFileIdentity IdentityOf(const std::string& Path) {
-  savedgame::TSystemFile File;
-  File.Open(Path, savedgame::TAccess::Read);
-  return File.Identity();
+  const auto File = savedgame::NewNativeFile();
+  if (!File->Open(Path, savedgame::TAccess::Read).Ok()) return {};
+  return File->Identity();
+}
+
+savedgame::TFileVersion VersionOf(const std::string& Path) {
+  const auto File = savedgame::NewNativeFile();
+  if (!File->Open(Path, savedgame::TAccess::Read).Ok()) return {};
+  return File->Version();
 }
 
 TGameImage::TGameImage(std::size_t Length) : Data(Length) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "SystemFile.h"
+#include "FileIdentity.h"
 
 namespace testsupport {
 
@@ -54,9 +54,10 @@ TBytes ReadWholeFile(const std::string& Path);
 // Linux) for the standard library's file functions.
 std::filesystem::path FileSystemPath(const std::string& Path);
 
-// Which file Path leads to now, as a load would find it (empty when none):
-// what a save of the file at Path expects.
+// Which file Path leads to now, and how it stands, as a load would find it
+// (empty when none): what a save of the file at Path expects.
 savedgame::TFileIdentity IdentityOf(const std::string& Path);
+savedgame::TFileVersion VersionOf(const std::string& Path);
 
 // Files in Dir that a load must refuse, each with the reason a window shows:
 // a missing file, one a byte shorter than RequiredLength, and what is not a

@@ -1,4 +1,5 @@
 // The parts of the test fixtures that differ by system: Linux.
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -7,9 +8,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "FailingFiles.h"
 #include "GameFiles.h"
 
 namespace testsupport {
+
+const int IoError = EIO;
+const int DiskFullError = ENOSPC;
 
 TTempDir::TTempDir() {
   const char* Base = std::getenv("TMPDIR");

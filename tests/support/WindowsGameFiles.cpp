@@ -5,9 +5,13 @@
 #include <random>
 #include <stdexcept>
 
+#include "FailingFiles.h"
 #include "GameFiles.h"
 
 namespace testsupport {
+
+const int IoError = ERROR_IO_DEVICE;
+const int DiskFullError = ERROR_DISK_FULL;
 
 TTempDir::TTempDir() {
   wchar_t Base[MAX_PATH + 1];
