@@ -83,6 +83,8 @@ TFileStatus TSavedGameFile::WriteAt(std::uint64_t Offset, std::span<const std::u
   Field.Offset = Offset;
   Field.Width = 0;
   const TFileStatus Kept = System->ReadAt(Offset, std::span(Field.OldBytes).first(Bytes.size()));
+  // A file that ends before the field's old bytes do was cut short since it was opened.
+  if (Kept.Failure == TFileFailure::ReadError && Kept.OsError == 0) return Undo({TFileFailure::TooShort, 0});
   if (!Kept.Ok()) return Undo(Kept);
   const TFileStatus Reach = RequireReach(*System, Offset + Bytes.size());
   if (!Reach.Ok()) return Undo(Reach);

@@ -3,6 +3,7 @@
 // of 260 characters and no legacy device name applies.
 #include <windows.h>
 
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -10,10 +11,6 @@
 
 namespace savedgame {
 namespace {
-
-HANDLE AsHandle(std::intptr_t Handle) { return reinterpret_cast<HANDLE>(Handle); }
-
-TFileStatus LastError(TFileFailure Failure) { return {Failure, static_cast<int>(::GetLastError())}; }
 
 bool Utf16(const std::string& Utf8, std::wstring& Wide) {
   Wide.clear();
@@ -118,9 +115,8 @@ DWORD Chunk(std::size_t Remaining) {
   return static_cast<DWORD>(Remaining < Largest ? Remaining : Largest);
 }
 
-}  // namespace
-
-std::string SystemErrorText(int OsError) {
+// The system's words for OsError, as one line without its full stop.
+std::string SystemWords(int OsError) {
   wchar_t* Text = nullptr;
   const DWORD Length = ::FormatMessageW(
       FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
@@ -136,14 +132,36 @@ std::string SystemErrorText(int OsError) {
   return Words;
 }
 
-TSystemFile::~TSystemFile() {
-  if (IsOpen()) ::CloseHandle(AsHandle(Handle));
-}
+TFileStatus LastError(TFileFailure Failure) { return SystemFailure(Failure, static_cast<int>(::GetLastError())); }
 
-bool TSystemFile::IsOpen() const { return AsHandle(Handle) != INVALID_HANDLE_VALUE; }
+std::uint64_t Ticks(const LARGE_INTEGER& Time) { return static_cast<std::uint64_t>(Time.QuadPart); }
 
-TFileStatus TSystemFile::Open(const std::string& Path, TAccess Access) {
-  if (IsOpen()) return {TFileFailure::CannotOpen, ERROR_BUSY};  // one file per object
+class TWindowsFile final : public TSystemFile {
+ public:
+  ~TWindowsFile() override {
+    if (IsOpen()) ::CloseHandle(File);
+  }
+
+  TFileStatus Open(const std::string& Path, TAccess Access) override;
+  TFileIdentity Identity() const override { return OpenedIdentity; }
+  TFileVersion Version() const override { return OpenedVersion; }
+  TFileStatus CurrentVersion(TFileVersion& Now) override;
+  TFileStatus ReadAt(std::uint64_t Offset, std::span<std::uint8_t> Buffer) override;
+  TFileStatus WriteAt(std::uint64_t Offset, std::span<const std::uint8_t> Bytes, std::size_t& Done) override;
+  TFileStatus Flush() override;
+  TFileStatus Close() override;
+
+ private:
+  bool IsOpen() const { return File != INVALID_HANDLE_VALUE; }
+  TFileStatus LearnWhichFileItIs(TAccess Access);
+
+  HANDLE File = INVALID_HANDLE_VALUE;
+  TFileIdentity OpenedIdentity;
+  TFileVersion OpenedVersion;
+};
+
+TFileStatus TWindowsFile::Open(const std::string& Path, TAccess Access) {
+  if (IsOpen()) return SystemFailure(TFileFailure::CannotOpen, ERROR_BUSY);  // one file per object
   std::wstring Wide;
   std::wstring Extended;
   TPathKind Kind = TPathKind::Disk;
@@ -154,55 +172,74 @@ TFileStatus TSystemFile::Open(const std::string& Path, TAccess Access) {
   const DWORD Attributes = ::GetFileAttributesW(Extended.c_str());
   if (Attributes == INVALID_FILE_ATTRIBUTES) return LastError(TFileFailure::CannotOpen);
   if (IsFolderOrDevice(Attributes)) return {TFileFailure::NotRegularFile, 0};
-  if (IsReadOnlyForWriting(Attributes, Access)) return {TFileFailure::CannotOpen, ERROR_ACCESS_DENIED};
+  if (IsReadOnlyForWriting(Attributes, Access)) return SystemFailure(TFileFailure::CannotOpen, ERROR_ACCESS_DENIED);
 
   // A load shares everything, so that it can read whatever another program
   // (the running game) lets others read. A save lets others only read while
   // it runs: it cannot open a file that another program holds open for
-  // writing (the game would write over it, or with it), and nobody can write,
-  // rename or delete the file until the save has closed it.
+  // writing (the game would write over it, or with it, and so would another
+  // save), and nobody can write, truncate, rename or delete the file until
+  // the save has closed it.
   const DWORD DesiredAccess = Access == TAccess::Read ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
   const DWORD ShareMode = Access == TAccess::Read ? FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE
                                                   : FILE_SHARE_READ;
-  const HANDLE File = OpenWithRetries(Extended, DesiredAccess, ShareMode);
-  if (File == INVALID_HANDLE_VALUE) {
-    const DWORD Error = ::GetLastError();
-    return {TFileFailure::CannotOpen, static_cast<int>(Error)};
+  File = OpenWithRetries(Extended, DesiredAccess, ShareMode);
+  if (!IsOpen()) return LastError(TFileFailure::CannotOpen);
+  const TFileStatus Status = LearnWhichFileItIs(Access);
+  if (!Status.Ok()) {
+    ::CloseHandle(File);  // nothing was written
+    File = INVALID_HANDLE_VALUE;
   }
+  return Status;
+}
+
+// The checks on the open file itself, and what tells it from any other
+// file: the volume serial and the file ID (all 128 bits of it where the file
+// system gives them), and the creation time.
+TFileStatus TWindowsFile::LearnWhichFileItIs(TAccess Access) {
   BY_HANDLE_FILE_INFORMATION Info{};
-  if (::GetFileType(File) != FILE_TYPE_DISK) {
-    ::CloseHandle(File);
-    return {TFileFailure::NotRegularFile, 0};
+  FILE_BASIC_INFO Basic{};
+  if (::GetFileType(File) != FILE_TYPE_DISK) return {TFileFailure::NotRegularFile, 0};
+  if (!::GetFileInformationByHandle(File, &Info) ||
+      !::GetFileInformationByHandleEx(File, FileBasicInfo, &Basic, sizeof Basic))
+    return LastError(TFileFailure::CannotOpen);
+  if (IsFolderOrDevice(Info.dwFileAttributes)) return {TFileFailure::NotRegularFile, 0};
+  if (IsReadOnlyForWriting(Info.dwFileAttributes, Access))
+    return SystemFailure(TFileFailure::CannotOpen, ERROR_ACCESS_DENIED);
+  OpenedIdentity = {Info.dwVolumeSerialNumber, (static_cast<std::uint64_t>(Info.nFileIndexHigh) << 32) | Info.nFileIndexLow,
+                    0, Ticks(Basic.CreationTime)};
+  FILE_ID_INFO Id{};
+  if (::GetFileInformationByHandleEx(File, FileIdInfo, &Id, sizeof Id)) {
+    std::uint64_t Halves[2];
+    static_assert(sizeof Halves == sizeof Id.FileId.Identifier);
+    std::memcpy(Halves, Id.FileId.Identifier, sizeof Halves);
+    OpenedIdentity.Volume = Id.VolumeSerialNumber;
+    OpenedIdentity.File = Halves[0];
+    OpenedIdentity.FileHigh = Halves[1];
   }
-  if (!::GetFileInformationByHandle(File, &Info)) {
-    const DWORD Error = ::GetLastError();
-    ::CloseHandle(File);
-    return {TFileFailure::CannotOpen, static_cast<int>(Error)};
-  }
-  if (IsFolderOrDevice(Info.dwFileAttributes)) {
-    ::CloseHandle(File);
-    return {TFileFailure::NotRegularFile, 0};
-  }
-  if (IsReadOnlyForWriting(Info.dwFileAttributes, Access)) {
-    ::CloseHandle(File);
-    return {TFileFailure::CannotOpen, ERROR_ACCESS_DENIED};
-  }
-  Handle = reinterpret_cast<std::intptr_t>(File);
-  OpenedIdentity = {Info.dwVolumeSerialNumber,
-                    (static_cast<std::uint64_t>(Info.nFileIndexHigh) << 32) | Info.nFileIndexLow};
-  OpenedLength = (static_cast<std::uint64_t>(Info.nFileSizeHigh) << 32) | Info.nFileSizeLow;
+  OpenedVersion = {Ticks(Basic.ChangeTime),
+                   (static_cast<std::uint64_t>(Info.nFileSizeHigh) << 32) | Info.nFileSizeLow};
   return FileSuccess;
 }
 
-TFileStatus TSystemFile::ReadAt(std::uint64_t Offset, std::span<std::uint8_t> Buffer) {
+TFileStatus TWindowsFile::CurrentVersion(TFileVersion& Now) {
+  FILE_BASIC_INFO Basic{};
+  LARGE_INTEGER Size{};
+  if (!::GetFileInformationByHandleEx(File, FileBasicInfo, &Basic, sizeof Basic) || !::GetFileSizeEx(File, &Size))
+    return LastError(TFileFailure::ReadError);
+  Now = {Ticks(Basic.ChangeTime), static_cast<std::uint64_t>(Size.QuadPart)};
+  return FileSuccess;
+}
+
+TFileStatus TWindowsFile::ReadAt(std::uint64_t Offset, std::span<std::uint8_t> Buffer) {
   std::size_t Done = 0;
   while (Done < Buffer.size()) {
     OVERLAPPED Where = At(Offset + Done);
     DWORD Count = 0;
-    if (!::ReadFile(AsHandle(Handle), Buffer.data() + Done, Chunk(Buffer.size() - Done), &Count, &Where)) {
+    if (!::ReadFile(File, Buffer.data() + Done, Chunk(Buffer.size() - Done), &Count, &Where)) {
       const DWORD Error = ::GetLastError();
       if (Error == ERROR_HANDLE_EOF) return {TFileFailure::ReadError, 0};  // the file ended early
-      return {TFileFailure::ReadError, static_cast<int>(Error)};
+      return SystemFailure(TFileFailure::ReadError, static_cast<int>(Error));
     }
     if (Count == 0) return {TFileFailure::ReadError, 0};
     Done += Count;
@@ -210,12 +247,12 @@ TFileStatus TSystemFile::ReadAt(std::uint64_t Offset, std::span<std::uint8_t> Bu
   return FileSuccess;
 }
 
-TFileStatus TSystemFile::WriteAt(std::uint64_t Offset, std::span<const std::uint8_t> Bytes, std::size_t& Done) {
+TFileStatus TWindowsFile::WriteAt(std::uint64_t Offset, std::span<const std::uint8_t> Bytes, std::size_t& Done) {
   Done = 0;
   while (Done < Bytes.size()) {
     OVERLAPPED Where = At(Offset + Done);
     DWORD Count = 0;
-    if (!::WriteFile(AsHandle(Handle), Bytes.data() + Done, Chunk(Bytes.size() - Done), &Count, &Where))
+    if (!::WriteFile(File, Bytes.data() + Done, Chunk(Bytes.size() - Done), &Count, &Where))
       return LastError(TFileFailure::WriteError);
     if (Count == 0) return {TFileFailure::WriteError, 0};
     Done += Count;
@@ -223,18 +260,28 @@ TFileStatus TSystemFile::WriteAt(std::uint64_t Offset, std::span<const std::uint
   return FileSuccess;
 }
 
-TFileStatus TSystemFile::Flush() {
-  if (!::FlushFileBuffers(AsHandle(Handle))) return LastError(TFileFailure::FlushError);
+TFileStatus TWindowsFile::Flush() {
+  if (!::FlushFileBuffers(File)) return LastError(TFileFailure::FlushError);
   return FileSuccess;
 }
 
-TFileStatus TSystemFile::Close() {
+TFileStatus TWindowsFile::Close() {
   if (!IsOpen()) return FileSuccess;
-  const HANDLE File = AsHandle(Handle);
-  Handle = -1;
+  const HANDLE Closing = File;
+  File = INVALID_HANDLE_VALUE;
   // The handle is gone whatever CloseHandle says, so it is never retried.
-  if (!::CloseHandle(File)) return LastError(TFileFailure::CloseError);
+  if (!::CloseHandle(Closing)) return LastError(TFileFailure::CloseError);
   return FileSuccess;
+}
+
+}  // namespace
+
+std::unique_ptr<TSystemFile> NewNativeFile() { return std::make_unique<TWindowsFile>(); }
+
+TFileStatus SystemFailure(TFileFailure Failure, int OsError) {
+  TFileStatus Status{Failure, OsError};
+  if (OsError != 0) Status.OsWords = SystemWords(OsError);
+  return Status;
 }
 
 }  // namespace savedgame

@@ -1,9 +1,12 @@
 // What both editors promise about the saved game, run against each editor's
 // real window on Linux and on Windows: a save writes only into the file that
-// was opened, however the file at its path was swapped since, and a failed
+// was opened, however the file at its path was swapped since (a new file
+// under the number of the old one too); after the game saved in place, the
+// race editor refuses and the treasury editor saves into it; and a failed
 // flush or close leaves the file as it was.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <filesystem>
 
 #include "EditorSuite.h"
@@ -26,6 +29,19 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* ReplacedStatus = "Not saved: The file was replaced since it was opened";
+constexpr const char* ChangedStatus = "Not saved: The file changed since it was opened";
+
+// The game's newer save of Before: another turn, other bytes in the editor's fields too.
+TBytes NewerGame(TBytes Before) {
+  for (std::size_t I = 0; I < Before.size(); I += 997) Before[I] = static_cast<std::uint8_t>(Before[I] ^ 0x5A);
+  Before.push_back(42);
+  return Before;
+}
+
+void Write(const std::string& Path, const TBytes& Bytes) {
+  testsupport::TGameImage Image(Bytes.size());
+  Image.Set(0, Bytes).WriteTo(Path);  // truncated and written, in the same file
+}
 
 }  // namespace
 
@@ -53,6 +69,46 @@ TEST(EDITOR_SUITE(SavedGame), ASaveWritesOnlyIntoTheFileThatWasOpened) {
     EXPECT_EQ(ReadWholeFile(Path), AtPath);
     EXPECT_TRUE(Editor->StillHoldsTheEdit());
   }
+}
+
+TEST(EDITOR_SUITE(SavedGame), AGameSavedOverTheFileInPlaceStopsARaceButNotAnAmount) {
+  TTempDir Dir;
+  auto Editor = MakeEditorUnderTest();
+  const std::string Path = Dir.File("GAME.GAM");
+  Editor->MakeGameAt(Path);
+  Editor->Open(Path);
+  Editor->Edit();
+  testsupport::WaitForTheFileClockToTick();
+  const TBytes Newer = NewerGame(ReadWholeFile(Path));
+  Write(Path, Newer);
+  Editor->Save();
+  if (Editor->RefusesAChangedFile()) {
+    EXPECT_EQ(Editor->Status(), ChangedStatus);
+    EXPECT_TRUE(Editor->StatusLabel()->toolTip().contains("Open it again"));
+    EXPECT_EQ(ReadWholeFile(Path), Newer);
+    EXPECT_TRUE(Editor->StillHoldsTheEdit());
+  } else {
+    EXPECT_EQ(Editor->Status(), Editor->SavedStatus());
+    EXPECT_EQ(ReadWholeFile(Path), Editor->Saved(Newer));
+  }
+}
+
+TEST(EDITOR_SUITE(SavedGame), ANewFileUnderTheNumberOfTheOpenedOneIsNotSavedInto) {
+  TTempDir Dir;
+  auto Editor = MakeEditorUnderTest();
+  const std::string Path = Dir.File("GAME.GAM");
+  Editor->MakeGameAt(Path);
+  Editor->Open(Path);
+  Editor->Edit();
+  const TBytes Newer = NewerGame(ReadWholeFile(Path));
+  testsupport::TGameImage Image(Newer.size());
+  Image.Set(0, Newer);
+  if (!testsupport::WriteAnewUnderTheSameNumber(Path, Image))
+    GTEST_SKIP() << "this file system gave the new file another number";
+  Editor->Save();
+  EXPECT_EQ(Editor->Status(), ReplacedStatus);
+  EXPECT_EQ(ReadWholeFile(Path), Newer);
+  EXPECT_TRUE(Editor->StillHoldsTheEdit());
 }
 
 TEST(EDITOR_SUITE(SavedGame), EveryLaterSaveChecksTheFileAgain) {

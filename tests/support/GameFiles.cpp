@@ -27,6 +27,19 @@ savedgame::TFileVersion VersionOf(const std::string& Path) {
   return File->Version();
 }
 
+bool WriteAnewUnderTheSameNumber(const std::string& Path, const TGameImage& Image) {
+  const std::uint64_t Number = IdentityOf(Path).File;
+  WaitForTheFileClockToTick();
+  // Where other programs make files at the same time, one may take the
+  // number first; it is free again once the newest file is deleted.
+  for (int Attempt = 0; Attempt < 50; ++Attempt) {
+    std::filesystem::remove(FileSystemPath(Path));
+    Image.WriteTo(Path);
+    if (IdentityOf(Path).File == Number) return true;
+  }
+  return false;
+}
+
 TGameImage::TGameImage(std::size_t Length) : Data(Length) {
   for (std::size_t I = 0; I < Length; ++I) Data[I] = static_cast<std::uint8_t>((I * 7 + 3) % 251);
 }

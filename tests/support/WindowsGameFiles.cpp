@@ -31,6 +31,32 @@ TTempDir::TTempDir() {
   throw std::runtime_error("cannot make a temporary folder");
 }
 
+void WaitForTheFileClockToTick() {
+  FILETIME Then{}, Now{};
+  ::GetSystemTimeAsFileTime(&Then);
+  do ::GetSystemTimeAsFileTime(&Now);
+  while (Now.dwLowDateTime == Then.dwLowDateTime && Now.dwHighDateTime == Then.dwHighDateTime);
+}
+
+// A save lets others only read the file while it runs.
+THeldForSaving::THeldForSaving(const std::string& Path)
+    : Handle(reinterpret_cast<std::intptr_t>(::CreateFileW(FileSystemPath(Path).c_str(), GENERIC_READ | GENERIC_WRITE,
+                                                           FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                                           FILE_ATTRIBUTE_NORMAL, nullptr))) {}
+
+THeldForSaving::~THeldForSaving() { Release(); }
+
+bool THeldForSaving::Held() const { return reinterpret_cast<HANDLE>(Handle) != INVALID_HANDLE_VALUE; }
+
+void THeldForSaving::Release() {
+  if (Held()) ::CloseHandle(reinterpret_cast<HANDLE>(Handle));
+  Handle = reinterpret_cast<std::intptr_t>(INVALID_HANDLE_VALUE);
+}
+
+savedgame::TFileStatus THeldForSaving::Refusal() {
+  return {savedgame::TFileFailure::CannotOpen, ERROR_SHARING_VIOLATION};
+}
+
 std::vector<TUnreadableGame> MakeUnreadableGames(const TTempDir& Dir, std::size_t RequiredLength) {
   const std::string Short = Dir.File("SHORT.GAM");
   TGameImage(RequiredLength - 1).WriteTo(Short);
