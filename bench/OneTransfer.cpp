@@ -18,9 +18,9 @@ int main(int ArgC, char** ArgV) {
   savedgame::TLoadedRace Loaded = savedgame::LoadRace(Path);
   [[maybe_unused]] ssize_t Marker = ::write(-1, "begin", 5);
   if (What == "load") Ok = savedgame::LoadRace(Path).Status.Ok();
-  else if (What == "save") Ok = savedgame::SaveRace(Path, Loaded.Identity, Loaded.Version, Race, -3).Ok();
+  else if (What == "save") Ok = savedgame::SaveRace(Path, Loaded.File, Race, -3).Ok();
   else if (What == "treasury-load") Ok = savedgame::LoadTreasury(Path).Status.Ok();
-  else if (What == "treasury-save") Ok = savedgame::SaveTreasury(Path, Loaded.Identity, 2500).Ok();
+  else if (What == "treasury-save") Ok = savedgame::SaveTreasury(Path, Loaded.File, 2500).Ok();
   Marker = ::write(-1, "end", 3);
   return Ok ? 0 : 1;
 }

@@ -59,9 +59,9 @@ const std::string& GameFile() {
 }
 
 // The file a save expects to find at GameFile(), as a load reports it.
-const TFileIdentity& GameIdentity() {
-  static const TFileIdentity Identity = LoadTreasury(GameFile()).Identity;
-  return Identity;
+TFileSeen& GameFileSeen() {
+  static TFileSeen Seen = LoadTreasury(GameFile()).File;
+  return Seen;
 }
 
 // Set by any call that did not do its whole job; the table is then refused.
@@ -139,9 +139,9 @@ TLoadedRace LoadedRace;
 void LoadTheRace() { LoadedRace = LoadRace(GameFile()); }
 
 void OurRaceLoad() { Expect(LoadRace(GameFile()).Status.Ok()); }
-void OurRaceSave() { Expect(SaveRace(GameFile(), LoadedRace.Identity, LoadedRace.Version, SampleRace(), -3).Ok()); }
+void OurRaceSave() { Expect(SaveRace(GameFile(), LoadedRace.File, SampleRace(), -3).Ok()); }
 void OurTreasuryLoad() { Expect(LoadTreasury(GameFile()).Status.Ok()); }
-void OurTreasurySave() { Expect(SaveTreasury(GameFile(), GameIdentity(), 2500).Ok()); }
+void OurTreasurySave() { Expect(SaveTreasury(GameFile(), GameFileSeen(), 2500).Ok()); }
 
 struct TCase {
   const char* Label;
@@ -220,7 +220,7 @@ int main(int ArgC, char** ArgV) {
   }
   // The race name and record first, so that a load reads a race.
   LoadTheRace();
-  Expect(SaveRace(GameFile(), LoadedRace.Identity, LoadedRace.Version, SampleRace(), 5).Ok());
+  Expect(SaveRace(GameFile(), LoadedRace.File, SampleRace(), 5).Ok());
 
   std::vector<TOperation> Operations = {
       {"race load", false,

@@ -20,17 +20,17 @@ game="$work/GAME.GAM"
 #   which:    a statx of the open file: which file it is (device, inode, birth
 #             time) and how it stands (change time, length)
 #   rollback: a field's old bytes, read before it is written (what a failed save puts back)
-#   reach:    an fstat just before each write: the file still reaches past the field
-#   left:     an fstat before a save's close: how the save left the file, for an
-#             undo after a failed close
+#   reach:    a statx just before each write: the file still reaches past the field
+#   left:     a statx before a save's close: the file as the save left it, for
+#             the next save and for an undo after a failed close
 declare -A expected=(
   [load]="path:openat path:newfstatat openat path:close which:statx pread64 pread64 close"
   [save]="path:openat path:newfstatat openat path:close lock:fcntl which:statx
-          rollback:pread64 reach:newfstatat pwrite64 rollback:pread64 reach:newfstatat pwrite64
-          rollback:pread64 reach:newfstatat pwrite64 fdatasync left:newfstatat close"
+          rollback:pread64 reach:statx pwrite64 rollback:pread64 reach:statx pwrite64
+          rollback:pread64 reach:statx pwrite64 fdatasync left:statx close"
   [treasury-load]="path:openat path:newfstatat openat path:close which:statx pread64 close"
   [treasury-save]="path:openat path:newfstatat openat path:close lock:fcntl which:statx
-                   rollback:pread64 reach:newfstatat pwrite64 fdatasync left:newfstatat close"
+                   rollback:pread64 reach:statx pwrite64 fdatasync left:statx close"
 )
 tags="path lock which rollback reach left"
 
@@ -55,8 +55,8 @@ classify() {
     }
     END {
       for (i = 1; i <= n; ++i) {
-        if (tags[i] == "" && calls[i] == "newfstatat" && calls[i + 1] == "pwrite64") tags[i] = "reach:"
-        if (tags[i] == "" && calls[i] == "newfstatat" && calls[i + 1] == "close") tags[i] = "left:"
+        if (calls[i] == "statx" && calls[i + 1] == "pwrite64") tags[i] = "reach:"
+        if (calls[i] == "statx" && calls[i + 1] == "close") tags[i] = "left:"
         if (calls[i] == "pread64" && calls[i + 2] == "pwrite64" && wheres[i] == wheres[i + 2]) tags[i] = "rollback:"
         print tags[i] calls[i]
       }

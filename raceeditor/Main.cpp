@@ -275,8 +275,7 @@ void TForm1::OpenChosenFile(const QString& Path) {
 void TForm1::ReadGameFile() {
   FileIsOpen = true;
   const savedgame::TLoadedRace Loaded = savedgame::LoadRace(window::PathForTheSystem(FileName));
-  FileIdentity = Loaded.Identity;  // none when the load failed
-  FileVersion = Loaded.Version;
+  LoadedFile = Loaded.File;  // none when the load failed
   if (!Loaded.Status.Ok()) {
     // Nothing was read: no race is shown, Save stays refused, and the picks
     // on screen stay as they were.
@@ -299,8 +298,8 @@ void TForm1::Save1Click() {
                               QMessageBox::Critical, QStringLiteral("&OK"));
     return;
   }
-  const savedgame::TFileStatus Saved = savedgame::SaveRace(window::PathForTheSystem(FileName), FileIdentity,
-                                                           FileVersion, GetRaceSettings(), Balance);
+  const savedgame::TFileStatus Saved = savedgame::SaveRace(window::PathForTheSystem(FileName), LoadedFile,
+                                                           GetRaceSettings(), Balance);
   if (!Saved.Ok()) {
     // The picks, the file and the open state stay, so the user can try again.
     ShowFileFailure(FilenameLabel, "Not saved: ", Saved, FileName);
@@ -312,8 +311,7 @@ void TForm1::Save1Click() {
   FilenameLabel->SetHint({});
   FileIsOpen = false;
   FileName.clear();
-  FileIdentity = {};
-  FileVersion = {};
+  LoadedFile = {};
   RaceNameLabel->SetText({});
   ShowPickPoints();
 }

@@ -111,8 +111,7 @@ class TForm1 : public window::TMainWindow {
   QString FileName;
   // Which file FileName led to when it was loaded, and how it stood: a save
   // writes into that one only, and only while it still stands so.
-  savedgame::TFileIdentity FileIdentity;
-  savedgame::TFileVersion FileVersion;
+  savedgame::TFileSeen LoadedFile;
   bool FileIsOpen = false;
 
  private:

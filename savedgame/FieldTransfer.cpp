@@ -1,7 +1,5 @@
 #include "FieldTransfer.h"
 
-#include <optional>
-
 #include "FileSteps.h"
 #include "SavedGameFile.h"
 
@@ -16,23 +14,9 @@ TFileStatus ReadFrom(TSavedGameFile& File, const std::string& FileName, std::uin
   return File.Close();
 }
 
-}  // namespace
-
-TFileStatus ReadFields(const std::string& FileName, std::uint64_t MinimumLength, std::span<const TFieldRead> Fields,
-                       TFileIdentity& Identity, TFileVersion& Version) {
-  TSavedGameFile File;
-  const TFileStatus Status = ReadFrom(File, FileName, MinimumLength, Fields);
-  Identity = Status.Ok() ? File.Identity() : TFileIdentity{};
-  Version = Status.Ok() ? File.Version() : TFileVersion{};
-  return Status;
-}
-
-namespace {
-
-TFileStatus WriteInto(TSavedGameFile& File, const std::string& FileName, const TFileIdentity& Loaded,
-                      const TFileVersion* Unchanged, std::uint64_t MinimumLength, std::span<const TFieldWrite> Fields) {
-  RETURN_IF_FAILED(
-      File.OpenForWriting(FileName, Loaded, Unchanged ? std::optional<TFileVersion>(*Unchanged) : std::nullopt));
+TFileStatus WriteInto(TSavedGameFile& File, const std::string& FileName, const TFileSeen& Loaded,
+                      bool MustBeUnchanged, std::uint64_t MinimumLength, std::span<const TFieldWrite> Fields) {
+  RETURN_IF_FAILED(File.OpenForWriting(FileName, Loaded, MustBeUnchanged));
   RETURN_IF_FAILED(File.RequireLength(MinimumLength));
   for (const TFieldWrite& Field : Fields) RETURN_IF_FAILED(File.WriteAt(Field.Offset, Field.Bytes));
   RETURN_IF_FAILED(File.Flush());
@@ -41,11 +25,19 @@ TFileStatus WriteInto(TSavedGameFile& File, const std::string& FileName, const T
 
 }  // namespace
 
-TFileStatus WriteFields(const std::string& FileName, const TFileIdentity& Loaded, TFileVersion* Unchanged,
+TFileStatus ReadFields(const std::string& FileName, std::uint64_t MinimumLength, std::span<const TFieldRead> Fields,
+                       TFileSeen& Seen) {
+  TSavedGameFile File;
+  const TFileStatus Status = ReadFrom(File, FileName, MinimumLength, Fields);
+  Seen = Status.Ok() ? File.Seen() : TFileSeen{};
+  return Status;
+}
+
+TFileStatus WriteFields(const std::string& FileName, TFileSeen& Loaded, bool MustBeUnchanged,
                         std::uint64_t MinimumLength, std::span<const TFieldWrite> Fields) {
   TSavedGameFile File;
-  const TFileStatus Status = WriteInto(File, FileName, Loaded, Unchanged, MinimumLength, Fields);
-  if (Unchanged && File.Restored()) *Unchanged = *File.Restored();
+  const TFileStatus Status = WriteInto(File, FileName, Loaded, MustBeUnchanged, MinimumLength, Fields);
+  if (File.Left()) Loaded = *File.Left();
   return Status;
 }
 

@@ -22,17 +22,17 @@ struct TFieldWrite {
 };
 
 // Reads every field from a saved game at least MinimumLength bytes long, and
-// says which file it was and how it stood (both empty when the load failed).
+// says which file it was and how it stood (empty when the load failed).
 TFileStatus ReadFields(const std::string& FileName, std::uint64_t MinimumLength, std::span<const TFieldRead> Fields,
-                       TFileIdentity& Identity, TFileVersion& Version);
+                       TFileSeen& Seen);
 
 // Writes every field, in order, into the file Loaded when FileName still
-// leads to it (and when Unchanged is given, only if it still stands so) and
-// it is at least MinimumLength bytes long. Success means the bytes are on the
-// disk; a failure leaves the file as it was, unless the status says otherwise.
-// After a failure that left it as it was, Unchanged is how it stands now, so
-// that the same save can be tried again.
-TFileStatus WriteFields(const std::string& FileName, const TFileIdentity& Loaded, TFileVersion* Unchanged,
+// leads to it (when MustBeUnchanged, only while it still stands as Loaded
+// says) and it is at least MinimumLength bytes long. Success means the bytes
+// are on the disk; a failure leaves the file as it was, unless the status
+// says otherwise. After a save, and after a failure that left the file as it
+// was, Loaded is the file as it is now, for the next save.
+TFileStatus WriteFields(const std::string& FileName, TFileSeen& Loaded, bool MustBeUnchanged,
                         std::uint64_t MinimumLength, std::span<const TFieldWrite> Fields);
 
 }  // namespace savedgame

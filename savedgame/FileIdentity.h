@@ -12,7 +12,9 @@ namespace savedgame {
 // that a new file that got the number of a deleted one is another file. On
 // Linux: the device, the inode and the birth time (0 where the file system
 // keeps none, and then only the device and the inode tell); on Windows: the
-// volume serial, the file ID and the creation time.
+// volume serial, the file ID and the creation time (which wine takes from
+// the file's last change: there a file written by another program is
+// another file).
 struct TFileIdentity {
   std::uint64_t Volume = 0;
   std::uint64_t File = 0;
@@ -29,6 +31,15 @@ struct TFileVersion {
   std::uint64_t Length = 0;
 
   bool operator==(const TFileVersion&) const = default;
+};
+
+// Which file, and how it stood when last seen: when it was loaded, or as a
+// save of this program left it.
+struct TFileSeen {
+  TFileIdentity Identity;
+  TFileVersion Version;
+
+  bool operator==(const TFileSeen&) const = default;
 };
 
 }  // namespace savedgame

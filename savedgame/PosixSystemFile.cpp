@@ -31,9 +31,8 @@ class TPosixFile final : public TSystemFile {
   }
 
   TFileStatus Open(const std::string& Path, TAccess Access) override;
-  TFileIdentity Identity() const override { return OpenedIdentity; }
-  TFileVersion Version() const override { return OpenedVersion; }
-  TFileStatus CurrentVersion(TFileVersion& Now) override;
+  TFileSeen Seen() const override { return Opened; }
+  TFileStatus Look(TFileSeen& Now) override { return Describe(Now, TFileFailure::ReadError); }
   TFileStatus ReadAt(std::uint64_t Offset, std::span<std::uint8_t> Buffer) override;
   TFileStatus WriteAt(std::uint64_t Offset, std::span<const std::uint8_t> Bytes, std::size_t& Done) override;
   TFileStatus Flush() override;
@@ -41,11 +40,10 @@ class TPosixFile final : public TSystemFile {
 
  private:
   TFileStatus LockForSaving();
-  TFileStatus LearnWhichFileItIs();
+  TFileStatus Describe(TFileSeen& Now, TFileFailure IfItFails);
 
   int Fd = -1;
-  TFileIdentity OpenedIdentity;
-  TFileVersion OpenedVersion;
+  TFileSeen Opened;
 };
 
 TFileStatus TPosixFile::Open(const std::string& Path, TAccess Access) {
@@ -67,14 +65,15 @@ TFileStatus TPosixFile::Open(const std::string& Path, TAccess Access) {
   // Only then that same file is opened, through the handle, whatever the
   // path leads to by now. The usual permission checks apply.
   const std::string ThroughHandle = "/proc/self/fd/" + std::to_string(Handle);
-  const int Opened = OpenRetrying(ThroughHandle.c_str(), (Access == TAccess::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC);
+  const int Descriptor =
+      OpenRetrying(ThroughHandle.c_str(), (Access == TAccess::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC);
   const int OpenError = errno;
   ::close(Handle);
-  if (Opened < 0) return SystemFailure(TFileFailure::CannotOpen, OpenError);
-  Fd = Opened;
+  if (Descriptor < 0) return SystemFailure(TFileFailure::CannotOpen, OpenError);
+  Fd = Descriptor;
 
   TFileStatus Status = Access == TAccess::ReadWrite ? LockForSaving() : FileSuccess;
-  if (Status.Ok()) Status = LearnWhichFileItIs();
+  if (Status.Ok()) Status = Describe(Opened, TFileFailure::CannotOpen);
   if (!Status.Ok()) {
     ::close(Fd);  // nothing was written
     Fd = -1;
@@ -102,25 +101,18 @@ TFileStatus TPosixFile::LockForSaving() {
   }
 }
 
-// The checks on the open file itself, and what tells it from any other file.
-TFileStatus TPosixFile::LearnWhichFileItIs() {
+// Also the check on the open file itself: a regular file, and what tells it
+// from any other file.
+TFileStatus TPosixFile::Describe(TFileSeen& Now, TFileFailure IfItFails) {
   struct statx Info {};
   if (::statx(Fd, "", AT_EMPTY_PATH, STATX_TYPE | STATX_INO | STATX_SIZE | STATX_CTIME | STATX_BTIME, &Info) != 0)
-    return SystemFailure(TFileFailure::CannotOpen, errno);
+    return SystemFailure(IfItFails, errno);
   if (!S_ISREG(Info.stx_mode)) return {TFileFailure::NotRegularFile, 0};
   // Where the file system keeps no birth time, the device and the inode alone tell.
   const bool HasBirth = (Info.stx_mask & STATX_BTIME) != 0;
-  OpenedIdentity = {static_cast<std::uint64_t>(::makedev(Info.stx_dev_major, Info.stx_dev_minor)), Info.stx_ino, 0,
-                    HasBirth ? Nanoseconds(Info.stx_btime.tv_sec, Info.stx_btime.tv_nsec) : 0};
-  OpenedVersion = {Nanoseconds(Info.stx_ctime.tv_sec, Info.stx_ctime.tv_nsec), Info.stx_size};
-  return FileSuccess;
-}
-
-TFileStatus TPosixFile::CurrentVersion(TFileVersion& Now) {
-  struct stat Info {};
-  if (::fstat(Fd, &Info) != 0) return SystemFailure(TFileFailure::ReadError, errno);
-  Now = {Nanoseconds(Info.st_ctim.tv_sec, static_cast<std::uint32_t>(Info.st_ctim.tv_nsec)),
-         static_cast<std::uint64_t>(Info.st_size)};
+  Now.Identity = {static_cast<std::uint64_t>(::makedev(Info.stx_dev_major, Info.stx_dev_minor)), Info.stx_ino, 0,
+                  HasBirth ? Nanoseconds(Info.stx_btime.tv_sec, Info.stx_btime.tv_nsec) : 0};
+  Now.Version = {Nanoseconds(Info.stx_ctime.tv_sec, Info.stx_ctime.tv_nsec), Info.stx_size};
   return FileSuccess;
 }
 

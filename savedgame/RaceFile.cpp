@@ -11,7 +11,7 @@ TLoadedRace LoadRace(const std::string& FileName) {
   TRaceRecordBytes Record{};
   const TFieldRead Fields[] = {{RaceNameField.Offset, Name}, {RaceRecord.Offset, Record}};
   TLoadedRace Loaded;
-  Loaded.Status = ReadFields(FileName, RaceFileMinimumLength, Fields, Loaded.Identity, Loaded.Version);
+  Loaded.Status = ReadFields(FileName, RaceFileMinimumLength, Fields, Loaded.File);
   if (Loaded.Status.Ok()) {
     Loaded.RaceName = DecodeRaceName(Name);
     Loaded.Settings = DecodeRaceRecord(Record);
@@ -19,8 +19,8 @@ TLoadedRace LoadRace(const std::string& FileName) {
   return Loaded;
 }
 
-TFileStatus SaveRace(const std::string& FileName, const TFileIdentity& Loaded, TFileVersion& LoadedVersion,
-                     const TRaceSettings& Settings, std::int16_t Balance) {
+TFileStatus SaveRace(const std::string& FileName, TFileSeen& Loaded, const TRaceSettings& Settings,
+                     std::int16_t Balance) {
   const TRaceRecordBytes Record = EncodeRaceRecord(Settings);
   const std::uint8_t MarkerA[] = {NegativeBalanceMarkerAValue};
   const std::uint8_t MarkerB[] = {NegativeBalanceMarkerBValue};
@@ -31,7 +31,7 @@ TFileStatus SaveRace(const std::string& FileName, const TFileIdentity& Loaded, T
   if (Negative) Fields[Count++] = {NegativeBalanceMarkerA.Offset, MarkerA};
   Fields[Count++] = {RaceRecord.Offset, Record};
   if (Negative) Fields[Count++] = {NegativeBalanceMarkerB.Offset, MarkerB};
-  return WriteFields(FileName, Loaded, &LoadedVersion, RaceFileMinimumLength, std::span(Fields, Count));
+  return WriteFields(FileName, Loaded, true, RaceFileMinimumLength, std::span(Fields, Count));
 }
 
 }  // namespace savedgame

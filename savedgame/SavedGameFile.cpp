@@ -20,9 +20,9 @@ std::unique_ptr<TSystemFile> NewSystemFile() {
 // TooShort unless the file still reaches End: a field is never written past
 // the end of a file that was cut short after it was opened.
 TFileStatus RequireReach(TSystemFile& File, std::uint64_t End) {
-  TFileVersion Now;
-  RETURN_IF_FAILED(File.CurrentVersion(Now));
-  if (Now.Length < End) return {TFileFailure::TooShort, 0};
+  TFileSeen Now;
+  RETURN_IF_FAILED(File.Look(Now));
+  if (Now.Version.Length < End) return {TFileFailure::TooShort, 0};
   return FileSuccess;
 }
 
@@ -39,36 +39,34 @@ void SetSystemFileMaker(TSystemFileMaker Maker) { CurrentMaker() = std::move(Mak
 
 TFileStatus TSavedGameFile::Open(const std::string& FileName, TAccess Access) {
   WrittenCount = 0;
-  RestoredVersion.reset();
+  LeftAs.reset();
   System = NewSystemFile();
   return System->Open(FileName, Access);
 }
 
 TFileStatus TSavedGameFile::OpenForReading(const std::string& FileName) { return Open(FileName, TAccess::Read); }
 
-TFileStatus TSavedGameFile::OpenForWriting(const std::string& FileName, const TFileIdentity& LoadedFile,
-                                           const std::optional<TFileVersion>& Unchanged) {
+TFileStatus TSavedGameFile::OpenForWriting(const std::string& FileName, const TFileSeen& Loaded,
+                                           bool MustBeUnchanged) {
   RETURN_IF_FAILED(Open(FileName, TAccess::ReadWrite));
   // Another file now stands at the path (moved there, linked, or the game
   // wrote a new save), or the file was written since: what the window shows
   // is not from it. Nothing was written, so its close can lose nothing.
   TFileFailure Refusal = TFileFailure::None;
-  if (System->Identity() != LoadedFile) Refusal = TFileFailure::Replaced;
-  else if (Unchanged && System->Version() != *Unchanged) Refusal = TFileFailure::Changed;
+  if (System->Seen().Identity != Loaded.Identity) Refusal = TFileFailure::Replaced;
+  else if (MustBeUnchanged && System->Seen().Version != Loaded.Version) Refusal = TFileFailure::Changed;
   if (Refusal != TFileFailure::None) {
     System->Close();
     return {Refusal, 0};
   }
   Path = FileName;
-  Loaded = LoadedFile;
   return FileSuccess;
 }
 
-TFileIdentity TSavedGameFile::Identity() const { return System ? System->Identity() : TFileIdentity{}; }
-TFileVersion TSavedGameFile::Version() const { return System ? System->Version() : TFileVersion{}; }
+TFileSeen TSavedGameFile::Seen() const { return System ? System->Seen() : TFileSeen{}; }
 
 TFileStatus TSavedGameFile::RequireLength(std::uint64_t MinimumLength) const {
-  if (Version().Length < MinimumLength) return {TFileFailure::TooShort, 0};
+  if (Seen().Version.Length < MinimumLength) return {TFileFailure::TooShort, 0};
   return FileSuccess;
 }
 
@@ -104,12 +102,14 @@ TFileStatus TSavedGameFile::Flush() {
 
 TFileStatus TSavedGameFile::Close() {
   if (!System) return FileSuccess;
-  if (WrittenCount > 0) {
-    const TFileStatus Looked = System->CurrentVersion(Saved);
+  const bool Saving = WrittenCount > 0;
+  if (Saving) {
+    const TFileStatus Looked = System->Look(Saved);
     if (!Looked.Ok()) return Undo(Looked);
   }
   const TFileStatus Status = System->Close();
-  if (!Status.Ok() && WrittenCount > 0) return UndoAfterClose(Status);
+  if (!Status.Ok() && Saving) return UndoAfterClose(Status);
+  if (Saving) LeftAs = Saved;
   WrittenCount = 0;
   return Status;
 }
@@ -125,8 +125,8 @@ TFileStatus TSavedGameFile::PutBackOldBytes(TSystemFile& File) {
     --WrittenCount;
   }
   RETURN_IF_FAILED(File.Flush());
-  TFileVersion Now;
-  if (File.CurrentVersion(Now).Ok()) RestoredVersion = Now;
+  TFileSeen Now;
+  if (File.Look(Now).Ok()) LeftAs = Now;
   return FileSuccess;
 }
 
@@ -141,8 +141,8 @@ TFileStatus TSavedGameFile::UndoAfterClose(TFileStatus Failure) {
   // left it (not after another save, or the game, wrote it meanwhile).
   const std::unique_ptr<TSystemFile> Again = NewSystemFile();
   TFileStatus Reopened = Again->Open(Path, TAccess::ReadWrite);
-  if (Reopened.Ok() && Again->Identity() != Loaded) Reopened = {TFileFailure::Replaced, 0};
-  else if (Reopened.Ok() && Again->Version() != Saved) Reopened = {TFileFailure::Changed, 0};
+  if (Reopened.Ok() && Again->Seen().Identity != Saved.Identity) Reopened = {TFileFailure::Replaced, 0};
+  else if (Reopened.Ok() && Again->Seen().Version != Saved.Version) Reopened = {TFileFailure::Changed, 0};
   if (!Reopened.Ok()) return WithUndoFailure(Failure, Reopened);
   TFileStatus UndoStatus = PutBackOldBytes(*Again);
   const TFileStatus Closed = Again->Close();

@@ -36,13 +36,11 @@ class TSavedGameFile {
 
   TFileStatus OpenForReading(const std::string& FileName);
   // Refused with Replaced unless the path still leads to the file Loaded,
-  // and with Changed when Unchanged is given and the file now stands otherwise.
-  TFileStatus OpenForWriting(const std::string& FileName, const TFileIdentity& Loaded,
-                             const std::optional<TFileVersion>& Unchanged);
+  // and when MustBeUnchanged, with Changed unless it still stands as then.
+  TFileStatus OpenForWriting(const std::string& FileName, const TFileSeen& Loaded, bool MustBeUnchanged);
 
   // The file that is open, and how it stood when opened.
-  TFileIdentity Identity() const;
-  TFileVersion Version() const;
+  TFileSeen Seen() const;
   // TooShort unless the file held at least MinimumLength bytes when opened.
   TFileStatus RequireLength(std::uint64_t MinimumLength) const;
 
@@ -62,9 +60,9 @@ class TSavedGameFile {
   // Release the file. After a save, a failure here too puts the old bytes back.
   TFileStatus Close();
 
-  // After a failed save whose old bytes are all back: how the file stands
-  // now (putting them back changed it too).
-  std::optional<TFileVersion> Restored() const { return RestoredVersion; }
+  // After a save, or a failed save whose old bytes are all back: the file as
+  // this save left it (putting old bytes back changes it too).
+  std::optional<TFileSeen> Left() const { return LeftAs; }
 
  private:
   struct TWrittenField {
@@ -82,11 +80,10 @@ class TSavedGameFile {
 
   std::unique_ptr<TSystemFile> System;
   std::string Path;
-  TFileIdentity Loaded;
-  // How the file stood once this save's bytes were on the disk: the undo
-  // after a failed close writes only into a file that still stands so.
-  TFileVersion Saved;
-  std::optional<TFileVersion> RestoredVersion;
+  // The file once this save's bytes were on the disk: the undo after a
+  // failed close writes only into a file that still is and stands so.
+  TFileSeen Saved;
+  std::optional<TFileSeen> LeftAs;
   std::array<TWrittenField, MaxFields> Written{};
   std::size_t WrittenCount = 0;
 };

@@ -35,10 +35,9 @@ class TSystemFile {
   virtual TFileStatus Open(const std::string& Path, TAccess Access) = 0;
 
   // Of the open file: which file it is, and how it stood when opened.
-  virtual TFileIdentity Identity() const = 0;
-  virtual TFileVersion Version() const = 0;
-  // How it stands now, asked of the system again.
-  virtual TFileStatus CurrentVersion(TFileVersion& Now) = 0;
+  virtual TFileSeen Seen() const = 0;
+  // The same, as it stands now, asked of the system again.
+  virtual TFileStatus Look(TFileSeen& Now) = 0;
 
   // Reads exactly Buffer.size() bytes at Offset (looping over short reads);
   // a file that ends before is a read error.

@@ -21,16 +21,16 @@ TLoadedTreasury LoadTreasury(const std::string& FileName) {
   std::array<std::uint8_t, 4> Bytes{};
   const TFieldRead Fields[] = {{TreasuryField.Offset, Bytes}};
   TLoadedTreasury Loaded;
-  TFileVersion Version;  // the amount is typed by the user: how the rest stood does not matter
-  Loaded.Status = ReadFields(FileName, TreasuryFileMinimumLength, Fields, Loaded.Identity, Version);
+  Loaded.Status = ReadFields(FileName, TreasuryFileMinimumLength, Fields, Loaded.File);
   if (Loaded.Status.Ok()) Loaded.Amount = DecodeTreasury(Bytes);
   return Loaded;
 }
 
-TFileStatus SaveTreasury(const std::string& FileName, const TFileIdentity& Loaded, std::int32_t Amount) {
+TFileStatus SaveTreasury(const std::string& FileName, TFileSeen& Loaded, std::int32_t Amount) {
   const std::array<std::uint8_t, 4> Bytes = EncodeTreasury(Amount);
   const TFieldWrite Fields[] = {{TreasuryField.Offset, Bytes}};
-  return WriteFields(FileName, Loaded, nullptr, TreasuryFileMinimumLength, Fields);
+  // The amount is typed by the user: how the rest of the file stands does not matter.
+  return WriteFields(FileName, Loaded, false, TreasuryFileMinimumLength, Fields);
 }
 
 }  // namespace savedgame

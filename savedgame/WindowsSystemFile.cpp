@@ -143,9 +143,8 @@ class TWindowsFile final : public TSystemFile {
   }
 
   TFileStatus Open(const std::string& Path, TAccess Access) override;
-  TFileIdentity Identity() const override { return OpenedIdentity; }
-  TFileVersion Version() const override { return OpenedVersion; }
-  TFileStatus CurrentVersion(TFileVersion& Now) override;
+  TFileSeen Seen() const override { return Opened; }
+  TFileStatus Look(TFileSeen& Now) override { return Describe(Now, TFileFailure::ReadError); }
   TFileStatus ReadAt(std::uint64_t Offset, std::span<std::uint8_t> Buffer) override;
   TFileStatus WriteAt(std::uint64_t Offset, std::span<const std::uint8_t> Bytes, std::size_t& Done) override;
   TFileStatus Flush() override;
@@ -153,11 +152,10 @@ class TWindowsFile final : public TSystemFile {
 
  private:
   bool IsOpen() const { return File != INVALID_HANDLE_VALUE; }
-  TFileStatus LearnWhichFileItIs(TAccess Access);
+  TFileStatus Describe(TFileSeen& Now, TFileFailure IfItFails, TAccess Access = TAccess::Read);
 
   HANDLE File = INVALID_HANDLE_VALUE;
-  TFileIdentity OpenedIdentity;
-  TFileVersion OpenedVersion;
+  TFileSeen Opened;
 };
 
 TFileStatus TWindowsFile::Open(const std::string& Path, TAccess Access) {
@@ -185,7 +183,7 @@ TFileStatus TWindowsFile::Open(const std::string& Path, TAccess Access) {
                                                   : FILE_SHARE_READ;
   File = OpenWithRetries(Extended, DesiredAccess, ShareMode);
   if (!IsOpen()) return LastError(TFileFailure::CannotOpen);
-  const TFileStatus Status = LearnWhichFileItIs(Access);
+  const TFileStatus Status = Describe(Opened, TFileFailure::CannotOpen, Access);
   if (!Status.Ok()) {
     ::CloseHandle(File);  // nothing was written
     File = INVALID_HANDLE_VALUE;
@@ -193,41 +191,33 @@ TFileStatus TWindowsFile::Open(const std::string& Path, TAccess Access) {
   return Status;
 }
 
-// The checks on the open file itself, and what tells it from any other
-// file: the volume serial and the file ID (all 128 bits of it where the file
-// system gives them), and the creation time.
-TFileStatus TWindowsFile::LearnWhichFileItIs(TAccess Access) {
+// Also the checks on the open file itself: a file on a disk, neither a
+// folder nor read-only for a save; and what tells it from any other file:
+// the volume serial and the file ID (all 128 bits of it where the file system
+// gives them), and the creation time.
+TFileStatus TWindowsFile::Describe(TFileSeen& Now, TFileFailure IfItFails, TAccess Access) {
   BY_HANDLE_FILE_INFORMATION Info{};
   FILE_BASIC_INFO Basic{};
   if (::GetFileType(File) != FILE_TYPE_DISK) return {TFileFailure::NotRegularFile, 0};
   if (!::GetFileInformationByHandle(File, &Info) ||
       !::GetFileInformationByHandleEx(File, FileBasicInfo, &Basic, sizeof Basic))
-    return LastError(TFileFailure::CannotOpen);
+    return LastError(IfItFails);
   if (IsFolderOrDevice(Info.dwFileAttributes)) return {TFileFailure::NotRegularFile, 0};
   if (IsReadOnlyForWriting(Info.dwFileAttributes, Access))
     return SystemFailure(TFileFailure::CannotOpen, ERROR_ACCESS_DENIED);
-  OpenedIdentity = {Info.dwVolumeSerialNumber, (static_cast<std::uint64_t>(Info.nFileIndexHigh) << 32) | Info.nFileIndexLow,
-                    0, Ticks(Basic.CreationTime)};
+  Now.Identity = {Info.dwVolumeSerialNumber,
+                  (static_cast<std::uint64_t>(Info.nFileIndexHigh) << 32) | Info.nFileIndexLow, 0,
+                  Ticks(Basic.CreationTime)};
   FILE_ID_INFO Id{};
   if (::GetFileInformationByHandleEx(File, FileIdInfo, &Id, sizeof Id)) {
     std::uint64_t Halves[2];
     static_assert(sizeof Halves == sizeof Id.FileId.Identifier);
     std::memcpy(Halves, Id.FileId.Identifier, sizeof Halves);
-    OpenedIdentity.Volume = Id.VolumeSerialNumber;
-    OpenedIdentity.File = Halves[0];
-    OpenedIdentity.FileHigh = Halves[1];
+    Now.Identity.Volume = Id.VolumeSerialNumber;
+    Now.Identity.File = Halves[0];
+    Now.Identity.FileHigh = Halves[1];
   }
-  OpenedVersion = {Ticks(Basic.ChangeTime),
-                   (static_cast<std::uint64_t>(Info.nFileSizeHigh) << 32) | Info.nFileSizeLow};
-  return FileSuccess;
-}
-
-TFileStatus TWindowsFile::CurrentVersion(TFileVersion& Now) {
-  FILE_BASIC_INFO Basic{};
-  LARGE_INTEGER Size{};
-  if (!::GetFileInformationByHandleEx(File, FileBasicInfo, &Basic, sizeof Basic) || !::GetFileSizeEx(File, &Size))
-    return LastError(TFileFailure::ReadError);
-  Now = {Ticks(Basic.ChangeTime), static_cast<std::uint64_t>(Size.QuadPart)};
+  Now.Version = {Ticks(Basic.ChangeTime), (static_cast<std::uint64_t>(Info.nFileSizeHigh) << 32) | Info.nFileSizeLow};
   return FileSuccess;
 }
 

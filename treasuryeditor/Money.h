@@ -39,7 +39,7 @@ class TForm1 : public window::TMainWindow {
 
   QString FileName;
   // Which file FileName led to when it was loaded: every save writes into that one only.
-  savedgame::TFileIdentity FileIdentity;
+  savedgame::TFileSeen LoadedFile;
 
  private:
   void CreateControls();

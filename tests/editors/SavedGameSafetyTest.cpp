@@ -82,7 +82,11 @@ TEST(EDITOR_SUITE(SavedGame), AGameSavedOverTheFileInPlaceStopsARaceButNotAnAmou
   const TBytes Newer = NewerGame(ReadWholeFile(Path));
   Write(Path, Newer);
   Editor->Save();
-  if (Editor->RefusesAChangedFile()) {
+  if (testsupport::CreationTimeFollowsWrites()) {
+    // Then the game's write made another file of it, to both editors.
+    EXPECT_EQ(Editor->Status(), ReplacedStatus);
+    EXPECT_EQ(ReadWholeFile(Path), Newer);
+  } else if (Editor->RefusesAChangedFile()) {
     EXPECT_EQ(Editor->Status(), ChangedStatus);
     EXPECT_TRUE(Editor->StatusLabel()->toolTip().contains("Open it again"));
     EXPECT_EQ(ReadWholeFile(Path), Newer);

@@ -250,13 +250,16 @@ TEST_F(RaceEditor, AFailedSaveKeepsEverythingForAnotherTry) {
   EXPECT_TRUE(std::filesystem::is_empty(Path));
 
   // Back, but cut short in place: the same file, changed since it was
-  // opened, so it is refused and left as it was.
+  // opened, so it is refused and left as it was. (Where a file's creation
+  // time follows its writes, as under wine, it is another file.)
   std::filesystem::remove(Path);
   std::filesystem::rename(Aside, Path);
   std::filesystem::resize_file(Path, RaceRecord.Offset + 10);
   const TBytes Truncated = ReadWholeFile(Path);
   Save();
-  EXPECT_EQ(F.FilenameLabel->Text(), "Not saved: The file changed since it was opened");
+  EXPECT_EQ(F.FilenameLabel->Text(), testsupport::CreationTimeFollowsWrites()
+                                         ? "Not saved: The file was replaced since it was opened"
+                                         : "Not saved: The file changed since it was opened");
   EXPECT_TRUE(F.FilenameLabel->toolTip().contains("Open it again"));
   EXPECT_EQ(ReadWholeFile(Path), Truncated);
   EXPECT_TRUE(F.FileIsOpen);

@@ -43,11 +43,11 @@ TEST(FileChanges, ANewFileUnderTheNumberOfTheLoadedOneIsAnotherFile) {
   const std::string Path = Dir.File("GAME.GAM");
   TGameImage(GameFileLength).WriteTo(Path);
   TLoadedRace Race = LoadRace(Path);
-  const TLoadedTreasury Treasury = LoadTreasury(Path);
+  TLoadedTreasury Treasury = LoadTreasury(Path);
   if (!testsupport::WriteAnewUnderTheSameNumber(Path, NewerGame())) GTEST_SKIP() << NoReuse;
 
-  EXPECT_EQ(SaveRace(Path, Race.Identity, Race.Version, Race.Settings, -3), (TFileStatus{TFileFailure::Replaced, 0}));
-  EXPECT_EQ(SaveTreasury(Path, Treasury.Identity, 5), (TFileStatus{TFileFailure::Replaced, 0}));
+  EXPECT_EQ(SaveRace(Path, Race.File, Race.Settings, -3), (TFileStatus{TFileFailure::Replaced, 0}));
+  EXPECT_EQ(SaveTreasury(Path, Treasury.File, 5), (TFileStatus{TFileFailure::Replaced, 0}));
   EXPECT_EQ(ReadWholeFile(Path), NewerGame().Bytes());
 }
 
@@ -56,17 +56,23 @@ TEST(FileChanges, AFileRewrittenInPlaceIsChangedForARaceSaveAndTheSameForATreasu
   const std::string Path = Dir.File("GAME.GAM");
   TGameImage(GameFileLength).WriteTo(Path);
   TLoadedRace Race = LoadRace(Path);
-  const TLoadedTreasury Treasury = LoadTreasury(Path);
+  TLoadedTreasury Treasury = LoadTreasury(Path);
   testsupport::WaitForTheFileClockToTick();
   NewerGame().WriteTo(Path);  // truncated and written, in the same file
-  ASSERT_EQ(testsupport::IdentityOf(Path), Treasury.Identity);
-
+  if (testsupport::CreationTimeFollowsWrites()) {
+    // Then the game's write made another file of it, to both saves.
+    EXPECT_EQ(SaveRace(Path, Race.File, Race.Settings, -3), (TFileStatus{TFileFailure::Replaced, 0}));
+    EXPECT_EQ(SaveTreasury(Path, Treasury.File, 5), (TFileStatus{TFileFailure::Replaced, 0}));
+    EXPECT_EQ(ReadWholeFile(Path), NewerGame().Bytes());
+    return;
+  }
+  ASSERT_EQ(testsupport::IdentityOf(Path), Treasury.File.Identity);
   // The race on screen is not from this file: refused.
-  EXPECT_EQ(SaveRace(Path, Race.Identity, Race.Version, Race.Settings, -3), (TFileStatus{TFileFailure::Changed, 0}));
+  EXPECT_EQ(SaveRace(Path, Race.File, Race.Settings, -3), (TFileStatus{TFileFailure::Changed, 0}));
   EXPECT_EQ(ReadWholeFile(Path), NewerGame().Bytes());
   // The amount is the user's own, for this file: saved into it, and again.
-  EXPECT_TRUE(SaveTreasury(Path, Treasury.Identity, 5).Ok());
-  EXPECT_TRUE(SaveTreasury(Path, Treasury.Identity, 6).Ok());
+  EXPECT_TRUE(SaveTreasury(Path, Treasury.File, 5).Ok());
+  EXPECT_TRUE(SaveTreasury(Path, Treasury.File, 6).Ok());
   EXPECT_EQ(ReadWholeFile(Path), WithAmount(NewerGame(), 6).Bytes());
 }
 
@@ -77,10 +83,10 @@ TEST(FileChanges, ARaceSaveThatFailedAndPutEverythingBackCanBeTriedAgain) {
   TLoadedRace Race = LoadRace(Path);
   for (const TStep Step : {TStep::Flush, TStep::Close}) {
     TFailingFiles Failing({Step, 1});
-    EXPECT_FALSE(SaveRace(Path, Race.Identity, Race.Version, Race.Settings, -3).Ok());
+    EXPECT_FALSE(SaveRace(Path, Race.File, Race.Settings, -3).Ok());
     EXPECT_EQ(ReadWholeFile(Path), TGameImage(GameFileLength).Bytes());
   }
-  EXPECT_TRUE(SaveRace(Path, Race.Identity, Race.Version, Race.Settings, -3).Ok());
+  EXPECT_TRUE(SaveRace(Path, Race.File, Race.Settings, -3).Ok());
 }
 
 TEST(FileChanges, ASecondSaveWaitsForTheFirstAndGivesUpOnlyAfterAWhile) {
@@ -88,7 +94,7 @@ TEST(FileChanges, ASecondSaveWaitsForTheFirstAndGivesUpOnlyAfterAWhile) {
   const std::string Path = Dir.File("GAME.GAM");
   const TGameImage Image(GameFileLength);
   Image.WriteTo(Path);
-  const TFileIdentity Loaded = LoadTreasury(Path).Identity;
+  TFileSeen Loaded = LoadTreasury(Path).File;
   {
     THeldForSaving Other(Path);
     ASSERT_TRUE(Other.Held());
@@ -113,19 +119,29 @@ TEST(FileChanges, ASaveThatFailsLateNeverUndoesAnotherThatRanMeanwhile) {
   const std::string Path = Dir.File("GAME.GAM");
   const TGameImage Image(GameFileLength);
   Image.WriteTo(Path);
-  const TFileIdentity Loaded = LoadTreasury(Path).Identity;
+  const TFileSeen Loaded = LoadTreasury(Path).File;
   std::thread Second;
   TFileStatus SecondStatus;
   const auto StartTheSecond = [&] {
-    Second = std::thread([&] { SecondStatus = SaveTreasury(Path, Loaded, 7); });
+    Second = std::thread([&] {
+      TFileSeen Seen = Loaded;
+      SecondStatus = SaveTreasury(Path, Seen, 7);
+    });
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   };
   {
     TFailingFiles Failing({TStep::Flush, 1, TStepFault::Fails, testsupport::IoError, StartTheSecond});
-    const TFileStatus First = SaveTreasury(Path, Loaded, 5);
+    TFileSeen Seen = Loaded;
+    const TFileStatus First = SaveTreasury(Path, Seen, 5);
     Second.join();
     EXPECT_EQ(First.Failure, TFileFailure::FlushError);
     EXPECT_FALSE(First.PartlyChanged());
+  }
+  if (testsupport::CreationTimeFollowsWrites()) {
+    // The first save's writes, undone, made another file of it to the second.
+    EXPECT_EQ(SecondStatus, (TFileStatus{TFileFailure::Replaced, 0}));
+    EXPECT_EQ(ReadWholeFile(Path), Image.Bytes());
+    return;
   }
   EXPECT_TRUE(SecondStatus.Ok()) << FullReason(SecondStatus);
   EXPECT_EQ(ReadWholeFile(Path), WithAmount(Image, 7).Bytes());
@@ -150,7 +166,10 @@ TEST(FileChanges, TheUndoAfterAFailedCloseWritesOnlyIntoTheFileAsTheSaveLeftIt) 
        },
        NewerGame, TFileFailure::Changed},
       {"another save went in",
-       [](const std::string& Path) { return SaveTreasury(Path, testsupport::IdentityOf(Path), 7).Ok(); },
+       [](const std::string& Path) {
+         TFileSeen Seen = testsupport::SeenOf(Path);
+         return SaveTreasury(Path, Seen, 7).Ok();
+       },
        [] { return WithAmount(TGameImage(GameFileLength), 7); }, TFileFailure::Changed},
   };
   for (const auto& Case : Cases) {
@@ -158,7 +177,7 @@ TEST(FileChanges, TheUndoAfterAFailedCloseWritesOnlyIntoTheFileAsTheSaveLeftIt) 
     TTempDir Dir;
     const std::string Path = Dir.File("GAME.GAM");
     TGameImage(GameFileLength).WriteTo(Path);
-    const TFileIdentity Loaded = LoadTreasury(Path).Identity;
+    TFileSeen Loaded = LoadTreasury(Path).File;
     bool Made = false;
     TFileStatus Status;
     {
@@ -171,7 +190,10 @@ TEST(FileChanges, TheUndoAfterAFailedCloseWritesOnlyIntoTheFileAsTheSaveLeftIt) 
       std::printf("skipped: %s\n", NoReuse);
       continue;
     }
-    EXPECT_EQ(Status, (TFileStatus{TFileFailure::CloseError, testsupport::IoError, Case.Undo, 0}));
+    // Where the creation time follows every write, any write makes another file.
+    const TFileFailure Undo =
+        testsupport::CreationTimeFollowsWrites() && Case.Undo == TFileFailure::Changed ? TFileFailure::Replaced : Case.Undo;
+    EXPECT_EQ(Status, (TFileStatus{TFileFailure::CloseError, testsupport::IoError, Undo, 0}));
     EXPECT_TRUE(Status.PartlyChanged());
     EXPECT_EQ(ReadWholeFile(Path), Case.Left().Bytes());
   }

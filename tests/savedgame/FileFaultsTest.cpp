@@ -104,17 +104,15 @@ void ExpectFields(const TBytes& Disk, const TBytes& Old, const std::vector<std::
 }
 
 void ExpectSaveFaults(int FieldCount, const std::vector<std::pair<TField, TBytes>>& Fields,
-                      const std::function<TFileStatus(const std::string&, const TFileIdentity&,
-                                                      TFileVersion&)>& Save) {
+                      const std::function<TFileStatus(const std::string&, TFileSeen&)>& Save) {
   for (const TFaultCase& Case : SaveFaults(FieldCount)) {
     SCOPED_TRACE(Describe(Case.Faults));
     TTempDir Dir;
     const std::string Path = Dir.File("GAME.GAM");
     const TGameImage Image(testsupport::GameFileLength);
     Image.WriteTo(Path);
-    const TFileIdentity Identity = testsupport::IdentityOf(Path);
-    TFileVersion Version = testsupport::VersionOf(Path);
-    const TFileStatus Status = RunWithFaults(Case.Faults, [&] { return Save(Path, Identity, Version); });
+    TFileSeen Seen = testsupport::SeenOf(Path);
+    const TFileStatus Status = RunWithFaults(Case.Faults, [&] { return Save(Path, Seen); });
     EXPECT_EQ(Status.Failure, Case.Expected);
     EXPECT_EQ(Status.UndoFailure, Case.ExpectedUndo);
     ExpectFields(testsupport::ReadWholeFile(Path), Image.Bytes(), Fields, Case.FieldsNew);
@@ -144,7 +142,7 @@ TEST(FileFaults, ALoadReportsEveryFailingStep) {
     SCOPED_TRACE(Describe(Case.Faults));
     const TLoadedRace Loaded = RunWithFaults(Case.Faults, [&] { return LoadRace(Path); });
     EXPECT_EQ(Loaded.Status.Failure, Case.Expected);
-    EXPECT_EQ(Loaded.Identity, TFileIdentity{});
+    EXPECT_EQ(Loaded.File, TFileSeen{});
     // A treasury load reads one field only.
     if (!(Case.Faults.front().Step == TStep::Read && Case.Faults.front().Occurrence == 2)) {
       const TLoadedTreasury Treasury = RunWithFaults(Case.Faults, [&] { return LoadTreasury(Path); });
@@ -165,16 +163,12 @@ TEST(FileFaults, ARaceSaveIsWholeOrLeavesTheFileAsItWas) {
       {RaceRecord, Bytes(EncodeRaceRecord(Race))},
       {NegativeBalanceMarkerB, {NegativeBalanceMarkerBValue}},
   };
-  ExpectSaveFaults(3, Fields, [&](const std::string& Path, const TFileIdentity& Identity, TFileVersion& Version) {
-    return SaveRace(Path, Identity, Version, Race, -4);
-  });
+  ExpectSaveFaults(3, Fields, [&](const std::string& Path, TFileSeen& Seen) { return SaveRace(Path, Seen, Race, -4); });
 }
 
 TEST(FileFaults, ATreasurySaveIsWholeOrLeavesTheFileAsItWas) {
   ExpectSaveFaults(1, {{TreasuryField, {1, 0, 0, 128}}},
-                   [](const std::string& Path, const TFileIdentity& Identity, TFileVersion&) {
-                     return SaveTreasury(Path, Identity, -2147483647);
-                   });
+                   [](const std::string& Path, TFileSeen& Seen) { return SaveTreasury(Path, Seen, -2147483647); });
 }
 
 TEST(FileFaults, WhenTheOldBytesCannotGoBackTheStatusSaysTheFileMayBeChanged) {
@@ -183,7 +177,7 @@ TEST(FileFaults, WhenTheOldBytesCannotGoBackTheStatusSaysTheFileMayBeChanged) {
   TGameImage(testsupport::GameFileLength).WriteTo(Path);
   TLoadedRace Loaded = LoadRace(Path);
   const TFileStatus Status = RunWithFaults({{TStep::Write, 3, TStepFault::FailsFromThenOn}}, [&] {
-    return SaveRace(Path, Loaded.Identity, Loaded.Version, TRaceSettings{}, -6);
+    return SaveRace(Path, Loaded.File, TRaceSettings{}, -6);
   });
   EXPECT_EQ(Status, (TFileStatus{TFileFailure::WriteError, testsupport::IoError, TFileFailure::WriteError,
                                  testsupport::IoError}));

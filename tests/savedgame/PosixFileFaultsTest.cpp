@@ -117,9 +117,8 @@ TEST(PosixFileCalls, ALoadReportsEveryFailingCallAndGetsOverInterruptsAndShortRe
 TEST(PosixFileCalls, ARaceSaveReportsEveryFailingCallAndGetsOverInterruptsAndShortWrites) {
   // A save with a negative balance: the open as in a load (with the lock);
   // for marker A, the record and marker B in turn, a pread of the old bytes,
-  // an fstat (the file still reaches past the field) and the pwrite; the
-  // flush; an fstat (how the file stands, for an undo after a failed close);
-  // the close. Whatever fails after the first write, the old bytes of every
+  // a statx (the file still reaches past the field) and the pwrite; the
+  // flush; a statx (the file as the save left it); the close. Whatever fails after the first write, the old bytes of every
   // field written go back and are flushed again.
   const TFaultCase Cases[] = {
       {{TCall::OpenPath, 1, TFaultKind::Fail, EACCES}, TFileFailure::CannotOpen},
@@ -128,16 +127,16 @@ TEST(PosixFileCalls, ARaceSaveReportsEveryFailingCallAndGetsOverInterruptsAndSho
       {{TCall::Open, 1, TFaultKind::Interrupt}, Ok, 3},
       {{TCall::Statx, 1}, TFileFailure::CannotOpen},
       {{TCall::Pread, 1}, TFileFailure::ReadError},
-      {{TCall::Fstat, 2}, TFileFailure::ReadError},
+      {{TCall::Statx, 2}, TFileFailure::ReadError},
       {{TCall::Pwrite, 1, TFaultKind::Fail, ENOSPC}, TFileFailure::WriteError},
       {{TCall::Pwrite, 1, TFaultKind::Interrupt}, Ok, 3},
       {{TCall::Pwrite, 2, TFaultKind::ShortThenFail}, TFileFailure::WriteError},
       {{TCall::Pwrite, 2, TFaultKind::Short}, Ok, 3},
-      {{TCall::Fstat, 4}, TFileFailure::ReadError},
+      {{TCall::Statx, 4}, TFileFailure::ReadError},
       {{TCall::Pwrite, 3, TFaultKind::Fail, ENOSPC}, TFileFailure::WriteError},
       {{TCall::Fdatasync, 1}, TFileFailure::FlushError},
       {{TCall::Fdatasync, 1, TFaultKind::Interrupt}, Ok, 3},
-      {{TCall::Fstat, 5}, TFileFailure::ReadError},
+      {{TCall::Statx, 5}, TFileFailure::ReadError},
       // The system lets the file go even when close fails: it is opened again
       // to put the old bytes back.
       {{TCall::Close, 2}, TFileFailure::CloseError},
@@ -160,7 +159,7 @@ TEST(PosixFileCalls, ARaceSaveReportsEveryFailingCallAndGetsOverInterruptsAndSho
     Image.WriteTo(Path);
     TLoadedRace Loaded = LoadRace(Path);
     const TFileStatus Status =
-        RunWithFault(Case.Fault, [&] { return SaveRace(Path, Loaded.Identity, Loaded.Version, Race, -4); });
+        RunWithFault(Case.Fault, [&] { return SaveRace(Path, Loaded.File, Race, -4); });
     EXPECT_EQ(Status.Failure, Case.Expected);
     EXPECT_FALSE(Status.PartlyChanged());
     ExpectFields(testsupport::ReadWholeFile(Path), Image.Bytes(), Fields, Case.FieldsWritten);
@@ -171,7 +170,7 @@ TEST(PosixFileCalls, TheReasonHasTheSystemsOwnWords) {
   TTempDir Dir;
   const std::string Path = Dir.File("GAME.GAM");
   TGameImage(testsupport::GameFileLength).WriteTo(Path);
-  const TFileIdentity Loaded = testsupport::IdentityOf(Path);
+  TFileSeen Loaded = testsupport::SeenOf(Path);
   const TFileStatus Status = RunWithFault({TCall::Pwrite, 1, TFaultKind::Fail, ENOSPC},
                                           [&] { return SaveTreasury(Path, Loaded, 5); });
   EXPECT_EQ(Status, (TFileStatus{TFileFailure::WriteError, ENOSPC}));

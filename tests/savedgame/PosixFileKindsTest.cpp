@@ -145,8 +145,7 @@ TEST(SavedGameFiles, AFileCutShortDuringASaveIsNeverMadeLonger) {
     {
       testsupport::TFailingFiles Cutting({TStep::Look, Case.BeforeLook, TStepFault::RunsAsUsual, 0,
                                           [&] { ASSERT_EQ(::truncate(Path.c_str(), Case.CutTo), 0); }});
-      Status = Case.Race ? SaveRace(Path, Loaded.Identity, Loaded.Version, TRaceSettings{}, -2)
-                         : SaveTreasury(Path, Loaded.Identity, 5);
+      Status = Case.Race ? SaveRace(Path, Loaded.File, TRaceSettings{}, -2) : SaveTreasury(Path, Loaded.File, 5);
       EXPECT_TRUE(Cutting.Happened());
     }
     EXPECT_EQ(Status.Failure, TFileFailure::TooShort);
@@ -166,7 +165,7 @@ TEST(SavedGameFiles, AFifoSwappedInWhileTheFileIsOpenedIsNeverOpened) {
   const std::string Swap = Dir.File("SWAP.GAM");
   const std::string Fifo = Dir.File("PIPE");
   TGameImage(GameFileLength).WriteTo(Path);
-  const TFileIdentity Loaded = testsupport::IdentityOf(Path);
+  TFileSeen Loaded = testsupport::SeenOf(Path);
   ASSERT_EQ(::mkfifo(Fifo.c_str(), 0644), 0);
   std::filesystem::create_symlink(Fifo, Swap);
 

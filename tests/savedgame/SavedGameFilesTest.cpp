@@ -23,10 +23,14 @@ namespace {
 
 TBytes ToBytes(const TRaceRecordBytes& Record) { return TBytes(Record.begin(), Record.end()); }
 
-// A race save into the file at Path as it stands now.
+// Saves into the file at Path as it stands now.
 TFileStatus SaveRaceIntoTheFileAsItIs(const std::string& Path, const TRaceSettings& Settings, std::int16_t Balance) {
-  TFileVersion Version = testsupport::VersionOf(Path);
-  return SaveRace(Path, testsupport::IdentityOf(Path), Version, Settings, Balance);
+  TFileSeen Seen = testsupport::SeenOf(Path);
+  return SaveRace(Path, Seen, Settings, Balance);
+}
+TFileStatus SaveTreasuryIntoTheFileAsItIs(const std::string& Path, std::int32_t Amount) {
+  TFileSeen Seen = testsupport::SeenOf(Path);
+  return SaveTreasury(Path, Seen, Amount);
 }
 
 }  // namespace
@@ -125,9 +129,9 @@ TEST(Treasury, FourBytesLittleEndianSigned) {
     EXPECT_EQ(Loaded.Amount, Case.Amount);
 
     // Save another amount, then this one back: only the four bytes ever change.
-    ASSERT_TRUE(SaveTreasury(Path, testsupport::IdentityOf(Path), 12345).Ok());
+    ASSERT_TRUE(SaveTreasuryIntoTheFileAsItIs(Path, 12345).Ok());
     EXPECT_EQ(ReadWholeFile(Path), TGameImage(Image).Set(TreasuryField.Offset, {0x39, 0x30, 0, 0}).Bytes());
-    ASSERT_TRUE(SaveTreasury(Path, testsupport::IdentityOf(Path), Case.Amount).Ok());
+    ASSERT_TRUE(SaveTreasuryIntoTheFileAsItIs(Path, Case.Amount).Ok());
     EXPECT_EQ(ReadWholeFile(Path), Image.Bytes());
   }
 }
@@ -138,7 +142,7 @@ TEST(Treasury, AFileJustLongEnoughForTheTreasuryIsAccepted) {
   TGameImage Image(TreasuryFileMinimumLength);
   Image.WriteTo(Path);
   EXPECT_TRUE(LoadTreasury(Path).Status.Ok());
-  ASSERT_TRUE(SaveTreasury(Path, testsupport::IdentityOf(Path), -1).Ok());
+  ASSERT_TRUE(SaveTreasuryIntoTheFileAsItIs(Path, -1).Ok());
   EXPECT_EQ(ReadWholeFile(Path), TGameImage(Image).Set(TreasuryField.Offset, {255, 255, 255, 255}).Bytes());
 }
 

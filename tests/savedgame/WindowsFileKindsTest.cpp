@@ -159,9 +159,9 @@ TEST(SavedGameFiles, PathsLongerThan260CharactersAndOutsideTheCodePageWork) {
       ASSERT_EQ(Written, Image.Bytes().size());
     }
 
-    const TLoadedTreasury Loaded = LoadTreasury(Path);
+    TLoadedTreasury Loaded = LoadTreasury(Path);
     ASSERT_TRUE(Loaded.Status.Ok()) << FullReason(Loaded.Status);
-    ASSERT_TRUE(SaveTreasury(Path, Loaded.Identity, -1).Ok());
+    ASSERT_TRUE(SaveTreasury(Path, Loaded.File, -1).Ok());
     ASSERT_TRUE(LoadRace(Path).Status.Ok());
 
     // Read back by the extended path: exactly the four bytes changed.
@@ -202,7 +202,7 @@ TEST(SavedGameFiles, AFileAnotherProgramHoldsOpenIsSavedOnlyWhenItSharesWriting)
     const std::string Path = Dir.File("HELD.GAM");
     const TGameImage Image(GameFileLength);
     Image.WriteTo(Path);
-    const TFileIdentity Identity = testsupport::IdentityOf(Path);
+    TFileSeen Seen = testsupport::SeenOf(Path);
     TBytes Expected = Image.Bytes();
     {
       THeldFile Other(Path, Case.Access, Case.Sharing);
@@ -211,7 +211,7 @@ TEST(SavedGameFiles, AFileAnotherProgramHoldsOpenIsSavedOnlyWhenItSharesWriting)
       if (Case.Loads) EXPECT_TRUE(Loaded.Status.Ok()) << FullReason(Loaded.Status);
       else EXPECT_EQ(Loaded.Status, (TFileStatus{TFileFailure::CannotOpen, ERROR_SHARING_VIOLATION}));
 
-      const TFileStatus Saved = SaveTreasury(Path, Identity, 1000);
+      const TFileStatus Saved = SaveTreasury(Path, Seen, 1000);
       if (Case.Saves) {
         EXPECT_TRUE(Saved.Ok()) << FullReason(Saved);
         Expected = TGameImage(Image).Set(TreasuryField.Offset, {232, 3, 0, 0}).Bytes();
@@ -234,7 +234,7 @@ TEST(SavedGameFiles, AFileMovedOverTheLoadedOneIsNotSavedInto) {
   ASSERT_TRUE(Loaded.Status.Ok());
 
   ASSERT_TRUE(::MoveFileExW(Wide(Newer).c_str(), Wide(Path).c_str(), MOVEFILE_REPLACE_EXISTING));
-  EXPECT_EQ(SaveRace(Path, Loaded.Identity, Loaded.Version, Loaded.Settings, -3), (TFileStatus{TFileFailure::Replaced, 0}));
+  EXPECT_EQ(SaveRace(Path, Loaded.File, Loaded.Settings, -3), (TFileStatus{TFileFailure::Replaced, 0}));
   EXPECT_EQ(ReadWholeFile(Path), NewerImage.Bytes());
 }
 

@@ -64,11 +64,10 @@ class TFailingFile final : public savedgame::TSystemFile {
     if (auto Failure = State->Next(TStep::Open, TFileFailure::CannotOpen)) return Failure->Failure;
     return Real->Open(Path, Access);
   }
-  savedgame::TFileIdentity Identity() const override { return Real->Identity(); }
-  savedgame::TFileVersion Version() const override { return Real->Version(); }
-  TFileStatus CurrentVersion(savedgame::TFileVersion& Now) override {
+  savedgame::TFileSeen Seen() const override { return Real->Seen(); }
+  TFileStatus Look(savedgame::TFileSeen& Now) override {
     if (auto Failure = State->Next(TStep::Look, TFileFailure::ReadError)) return Failure->Failure;
-    return Real->CurrentVersion(Now);
+    return Real->Look(Now);
   }
   TFileStatus ReadAt(std::uint64_t Offset, std::span<std::uint8_t> Buffer) override {
     if (auto Failure = State->Next(TStep::Read, TFileFailure::ReadError)) return Failure->Failure;

@@ -58,8 +58,13 @@ std::filesystem::path FileSystemPath(const std::string& Path);
 
 // Which file Path leads to now, and how it stands, as a load would find it
 // (empty when none): what a save of the file at Path expects.
+savedgame::TFileSeen SeenOf(const std::string& Path);
 savedgame::TFileIdentity IdentityOf(const std::string& Path);
-savedgame::TFileVersion VersionOf(const std::string& Path);
+
+// Whether this system's files take every change as a new creation time, as
+// wine's do (Linux's change time): another program's write makes them
+// another file to a save.
+bool CreationTimeFollowsWrites();
 
 // Returns once the clock that the system stamps files with has moved on, as
 // it has between a load and the game's next save.

@@ -25,6 +25,9 @@ TTempDir::TTempDir() {
   DirPath = Template;
 }
 
+// A birth time is set once, when the file is made.
+bool CreationTimeFollowsWrites() { return false; }
+
 void WaitForTheFileClockToTick() {
   timespec Then{}, Now{};
   ::clock_gettime(CLOCK_REALTIME_COARSE, &Then);

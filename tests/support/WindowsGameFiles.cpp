@@ -31,6 +31,27 @@ TTempDir::TTempDir() {
   throw std::runtime_error("cannot make a temporary folder");
 }
 
+bool CreationTimeFollowsWrites() {
+  static const bool Follows = [] {
+    TTempDir Dir;
+    const std::wstring Path = FileSystemPath(Dir.File("PROBE")).wstring();
+    const auto Created = [&Path] {
+      const HANDLE File = ::CreateFileW(Path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+      FILE_BASIC_INFO Basic{};
+      ::GetFileInformationByHandleEx(File, FileBasicInfo, &Basic, sizeof Basic);
+      ::CloseHandle(File);
+      return Basic.CreationTime.QuadPart;
+    };
+    TGameImage(16).WriteTo(Dir.File("PROBE"));
+    const LONGLONG Before = Created();
+    WaitForTheFileClockToTick();
+    TGameImage(32).WriteTo(Dir.File("PROBE"));  // the same file, written anew
+    return Created() != Before;
+  }();
+  return Follows;
+}
+
 void WaitForTheFileClockToTick() {
   FILETIME Then{}, Now{};
   ::GetSystemTimeAsFileTime(&Then);
