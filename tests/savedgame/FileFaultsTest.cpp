@@ -33,8 +33,6 @@ struct TFaultCase {
   int FieldsNew = 0;
 };
 
-constexpr TFileFailure Ok = TFileFailure::None;
-
 std::string Describe(const std::vector<TFileFault>& Faults) {
   std::string Text;
   for (const TFileFault& Fault : Faults) Text += (Text.empty() ? "" : ", ") + testsupport::Describe(Fault);
