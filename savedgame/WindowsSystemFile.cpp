@@ -144,7 +144,7 @@ class TWindowsFile final : public TSystemFile {
 
   TFileStatus Open(const std::string& Path, TAccess Access) override;
   TFileSeen Seen() const override { return Opened; }
-  TFileStatus Look(TFileSeen& Now) override { return Describe(Now, TFileFailure::ReadError); }
+  TFileStatus Look(TFileSeen& Now) override;
   TFileStatus ReadAt(std::uint64_t Offset, std::span<std::uint8_t> Buffer) override;
   TFileStatus WriteAt(std::uint64_t Offset, std::span<const std::uint8_t> Bytes, std::size_t& Done) override;
   TFileStatus Flush() override;
@@ -152,7 +152,7 @@ class TWindowsFile final : public TSystemFile {
 
  private:
   bool IsOpen() const { return File != INVALID_HANDLE_VALUE; }
-  TFileStatus Describe(TFileSeen& Now, TFileFailure IfItFails, TAccess Access = TAccess::Read);
+  TFileStatus Describe(TAccess Access);
 
   HANDLE File = INVALID_HANDLE_VALUE;
   TFileSeen Opened;
@@ -183,7 +183,7 @@ TFileStatus TWindowsFile::Open(const std::string& Path, TAccess Access) {
                                                   : FILE_SHARE_READ;
   File = OpenWithRetries(Extended, DesiredAccess, ShareMode);
   if (!IsOpen()) return LastError(TFileFailure::CannotOpen);
-  const TFileStatus Status = Describe(Opened, TFileFailure::CannotOpen, Access);
+  const TFileStatus Status = Describe(Access);
   if (!Status.Ok()) {
     ::CloseHandle(File);  // nothing was written
     File = INVALID_HANDLE_VALUE;
@@ -191,33 +191,59 @@ TFileStatus TWindowsFile::Open(const std::string& Path, TAccess Access) {
   return Status;
 }
 
+// The times and the length of the open file. Wine takes a file's last change
+// as its creation time, so that is asked again each time too.
+bool TimesAndLength(HANDLE File, FILE_BASIC_INFO& Basic, std::uint64_t& Length) {
+  FILE_STANDARD_INFO Standard{};
+  if (!::GetFileInformationByHandleEx(File, FileBasicInfo, &Basic, sizeof Basic) ||
+      !::GetFileInformationByHandleEx(File, FileStandardInfo, &Standard, sizeof Standard))
+    return false;
+  Length = static_cast<std::uint64_t>(Standard.EndOfFile.QuadPart);
+  return true;
+}
+
 // Also the checks on the open file itself: a file on a disk, neither a
 // folder nor read-only for a save; and what tells it from any other file:
 // the volume serial and the file ID (all 128 bits of it where the file system
 // gives them), and the creation time.
-TFileStatus TWindowsFile::Describe(TFileSeen& Now, TFileFailure IfItFails, TAccess Access) {
-  BY_HANDLE_FILE_INFORMATION Info{};
+TFileStatus TWindowsFile::Describe(TAccess Access) {
   FILE_BASIC_INFO Basic{};
+  std::uint64_t Length = 0;
   if (::GetFileType(File) != FILE_TYPE_DISK) return {TFileFailure::NotRegularFile, 0};
-  if (!::GetFileInformationByHandle(File, &Info) ||
-      !::GetFileInformationByHandleEx(File, FileBasicInfo, &Basic, sizeof Basic))
-    return LastError(IfItFails);
-  if (IsFolderOrDevice(Info.dwFileAttributes)) return {TFileFailure::NotRegularFile, 0};
-  if (IsReadOnlyForWriting(Info.dwFileAttributes, Access))
+  if (!TimesAndLength(File, Basic, Length)) return LastError(TFileFailure::CannotOpen);
+  if (IsFolderOrDevice(Basic.FileAttributes)) return {TFileFailure::NotRegularFile, 0};
+  if (IsReadOnlyForWriting(Basic.FileAttributes, Access))
     return SystemFailure(TFileFailure::CannotOpen, ERROR_ACCESS_DENIED);
-  Now.Identity = {Info.dwVolumeSerialNumber,
-                  (static_cast<std::uint64_t>(Info.nFileIndexHigh) << 32) | Info.nFileIndexLow, 0,
-                  Ticks(Basic.CreationTime)};
+  // The volume serial is slow to ask for under wine (ten thousand loads and
+  // saves of each editor took 145 s with it asked before every write, 46 s
+  // with it asked once): once, at the open. The older call gives 64 bits of
+  // the file ID where the system has no FILE_ID_INFO.
   FILE_ID_INFO Id{};
   if (::GetFileInformationByHandleEx(File, FileIdInfo, &Id, sizeof Id)) {
     std::uint64_t Halves[2];
     static_assert(sizeof Halves == sizeof Id.FileId.Identifier);
     std::memcpy(Halves, Id.FileId.Identifier, sizeof Halves);
-    Now.Identity.Volume = Id.VolumeSerialNumber;
-    Now.Identity.File = Halves[0];
-    Now.Identity.FileHigh = Halves[1];
+    Opened.Identity = {Id.VolumeSerialNumber, Halves[0], Halves[1], 0};
+  } else {
+    BY_HANDLE_FILE_INFORMATION Info{};
+    if (!::GetFileInformationByHandle(File, &Info)) return LastError(TFileFailure::CannotOpen);
+    Opened.Identity = {Info.dwVolumeSerialNumber,
+                       (static_cast<std::uint64_t>(Info.nFileIndexHigh) << 32) | Info.nFileIndexLow, 0, 0};
   }
-  Now.Version = {Ticks(Basic.ChangeTime), (static_cast<std::uint64_t>(Info.nFileSizeHigh) << 32) | Info.nFileSizeLow};
+  Opened.Identity.Born = Ticks(Basic.CreationTime);
+  Opened.Version = {Ticks(Basic.ChangeTime), Length};
+  return FileSuccess;
+}
+
+// The volume and the file ID of an open handle stay; what a write changes
+// is asked again.
+TFileStatus TWindowsFile::Look(TFileSeen& Now) {
+  FILE_BASIC_INFO Basic{};
+  std::uint64_t Length = 0;
+  if (!TimesAndLength(File, Basic, Length)) return LastError(TFileFailure::ReadError);
+  Now.Identity = Opened.Identity;
+  Now.Identity.Born = Ticks(Basic.CreationTime);
+  Now.Version = {Ticks(Basic.ChangeTime), Length};
   return FileSuccess;
 }
 
