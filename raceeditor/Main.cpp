@@ -26,15 +26,6 @@ constexpr int CounterMaximum = 15;
 // "-1" for -1, otherwise the value's decimal digits.
 QString CounterText(int Value) { return QString::number(Value); }
 
-// A file failure in the status label: a few words there, the whole reason
-// and the path when the mouse rests on it.
-void ShowFileFailure(window::TLabel* Label, const char* Prefix, const savedgame::TFileStatus& Status,
-                     const QString& Path) {
-  const savedgame::TFailureText Text = savedgame::FailureText(Prefix, Status, Path.toStdString());
-  Label->SetText(QString::fromStdString(Text.Line));
-  Label->SetHint(QString::fromStdString(Text.Hint));
-}
-
 }  // namespace
 
 TForm1::TForm1() : window::TMainWindow(QSize(570, 374)), OpenDialog1(this, QStringLiteral("Saved Games (*.GAM)")) {
@@ -278,12 +269,15 @@ void TForm1::ReadGameFile() {
   LoadedFile = Loaded.File;  // none when the load failed
   if (!Loaded.Status.Ok()) {
     // Nothing was read: no race is shown, Save stays refused, and the picks
-    // on screen stay as they were.
-    ShowFileFailure(FilenameLabel, "", Loaded.Status, FileName);
+    // on screen stay as they were. The home world, which shows only in its
+    // line, goes with that line, so that the balance counts what is shown.
+    ShowLoadFailure(Loaded.Status);
     FileIsOpen = false;
     FileName.clear();
     RaceNameLabel->SetText({});
     HomeWorldLabel->SetText({});
+    LowG = HiG = Large = Poor = Rich = Artifact = false;
+    ShowPickPoints();
     return;
   }
   SetRaceSettings(Loaded.Settings);
@@ -302,7 +296,7 @@ void TForm1::Save1Click() {
                                                            GetRaceSettings(), Balance);
   if (!Saved.Ok()) {
     // The picks, the file and the open state stay, so the user can try again.
-    ShowFileFailure(FilenameLabel, "Not saved: ", Saved, FileName);
+    ShowSaveFailure(Saved);
     return;
   }
   ClearButtonClick();
@@ -315,6 +309,17 @@ void TForm1::Save1Click() {
   RaceNameLabel->SetText({});
   ShowPickPoints();
 }
+
+// A file failure in the status label: a few words there, the whole reason
+// and the path when the mouse rests on it.
+void TForm1::ShowFileFailure(const char* Prefix, const savedgame::TFileStatus& Status) {
+  const savedgame::TFailureText Text = savedgame::FailureText(Prefix, Status, FileName.toStdString());
+  FilenameLabel->SetText(QString::fromStdString(Text.Line));
+  FilenameLabel->SetHint(QString::fromStdString(Text.Hint));
+}
+
+void TForm1::ShowLoadFailure(const savedgame::TFileStatus& Status) { ShowFileFailure("", Status); }
+void TForm1::ShowSaveFailure(const savedgame::TFileStatus& Status) { ShowFileFailure("Not saved: ", Status); }
 
 void TForm1::ClearButtonClick() {
   SetRaceSettings(TRaceSettings{});

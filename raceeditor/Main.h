@@ -10,6 +10,7 @@
 #include "Choices.h"
 #include "Dialogs.h"
 #include "FileIdentity.h"
+#include "FileStatus.h"
 #include "MainWindow.h"
 #include "NumericField.h"
 #include "RaceSettings.h"
@@ -91,6 +92,9 @@ class TForm1 : public window::TMainWindow {
   void IndustryMaskEditChange();
   void ScienceMaskEditChange();
   void ShowPickPoints();
+  // A failed load or save on the status line, the whole reason in its hint.
+  void ShowLoadFailure(const savedgame::TFileStatus& Status);
+  void ShowSaveFailure(const savedgame::TFileStatus& Status);
 
   // The race as the controls and the home-world flags hold it, and back.
   savedgame::TRaceSettings GetRaceSettings() const;
@@ -139,6 +143,7 @@ class TForm1 : public window::TMainWindow {
   void ArrangeTabOrder();
   void ShowIndustry();
   void ShowScience();
+  void ShowFileFailure(const char* Prefix, const savedgame::TFileStatus& Status);
 };
 
 // The one race editor window, created at start-up.

@@ -8,6 +8,7 @@ std::string Words(TFileFailure Failure) {
     case TFileFailure::None: return "Done";
     case TFileFailure::CannotOpen: return "Cannot open the file";
     case TFileFailure::NotRegularFile: return "Not a regular file";
+    case TFileFailure::DevicePath: return "Not a path to a saved game";
     case TFileFailure::Replaced: return "The file was replaced since it was opened";
     case TFileFailure::Changed: return "The file changed since it was opened";
     case TFileFailure::BeingSaved: return "Another program is saving this file";
@@ -18,6 +19,14 @@ std::string Words(TFileFailure Failure) {
     case TFileFailure::CloseError: return "Could not close the file";
   }
   return "Unknown file error";
+}
+
+// The words of a status line, which must fit the editors' narrowest one:
+// where Words is too long, fewer that still say what happened.
+std::string LineWords(TFileFailure Failure) {
+  if (Failure == TFileFailure::Replaced) return "The file was replaced";
+  if (Failure == TFileFailure::Changed) return "The file was changed";
+  return Words(Failure);
 }
 
 std::string WithSystemWords(TFileFailure Failure, const std::string& OsWords) {
@@ -44,9 +53,9 @@ std::string Advice(TFileFailure Failure) {
 }  // namespace
 
 std::string ShortReason(const TFileStatus& Status) {
-  std::string Reason = Words(Status.Failure);
-  if (Status.PartlyChanged()) Reason += PartlyChanged;
-  return Reason;
+  // That the file may be damaged matters most; what failed is in the full reason.
+  if (Status.PartlyChanged()) return "The file may be partly changed";
+  return LineWords(Status.Failure);
 }
 
 std::string FullReason(const TFileStatus& Status) {

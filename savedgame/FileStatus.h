@@ -12,6 +12,7 @@ enum class TFileFailure {
   None,
   CannotOpen,
   NotRegularFile,
+  DevicePath,  // a path in the system's device namespace (\\.\ on Windows), not a file's
   Replaced,
   Changed,     // the race editor's file was written since it was loaded
   BeingSaved,  // another save of the same file did not end within a short wait
@@ -45,7 +46,8 @@ struct TFileStatus {
 
 inline const TFileStatus FileSuccess{};
 
-// A few words for a status line, e.g. "Cannot open the file".
+// A few words for a status line, e.g. "Cannot open the file": short enough
+// to be read whole in either editor's status line after "Not saved: ".
 std::string ShortReason(const TFileStatus& Status);
 // The short reason followed by the operating system's own words, when it gave any.
 std::string FullReason(const TFileStatus& Status);

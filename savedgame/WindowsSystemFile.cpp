@@ -38,16 +38,24 @@ std::string Utf8(const wchar_t* Wide, std::size_t Length) {
 
 bool StartsWith(const std::wstring& Text, const wchar_t* Prefix) { return Text.rfind(Prefix, 0) == 0; }
 
-enum class TPathKind { Disk, Device };
+enum class TPathKind { Disk, Device, DeviceNamespace };
+
+bool IsSeparator(wchar_t Character) { return Character == L'\\' || Character == L'/'; }
 
 // The absolute path in the \\?\ namespace (C:\a\b becomes \\?\C:\a\b, a
 // share \\host\s\b becomes \\?\UNC\host\s\b); Device when the system itself
-// resolves it to a device (NUL, CON, COM1, a pipe under \\.\pipe\).
+// resolves it to a device (NUL, CON, COM1, a pipe under \\.\pipe\), and
+// DeviceNamespace for a path written in the device namespace (\\.\C:\a\b
+// opens the volume's device, not a saved game's path).
 bool ExtendedPath(const std::wstring& Path, std::wstring& Extended, TPathKind& Kind) {
   Kind = TPathKind::Disk;
   if (Path.empty()) {
     ::SetLastError(ERROR_PATH_NOT_FOUND);
     return false;
+  }
+  if (Path.size() >= 4 && IsSeparator(Path[0]) && IsSeparator(Path[1]) && Path[2] == L'.' && IsSeparator(Path[3])) {
+    Kind = TPathKind::DeviceNamespace;
+    return true;
   }
   if (StartsWith(Path, L"\\\\?\\")) {
     Extended = Path;
@@ -166,6 +174,7 @@ TFileStatus TWindowsFile::Open(const std::string& Path, TAccess Access) {
   if (!Utf16(Path, Wide) || !ExtendedPath(Wide, Extended, Kind)) return LastError(TFileFailure::CannotOpen);
   // Look before opening: opening a device or a pipe can act by itself. The
   // open file is checked again below, since the path may change in between.
+  if (Kind == TPathKind::DeviceNamespace) return {TFileFailure::DevicePath, 0};
   if (Kind == TPathKind::Device) return {TFileFailure::NotRegularFile, 0};
   const DWORD Attributes = ::GetFileAttributesW(Extended.c_str());
   if (Attributes == INVALID_FILE_ATTRIBUTES) return LastError(TFileFailure::CannotOpen);

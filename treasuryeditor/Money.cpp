@@ -69,6 +69,9 @@ void TForm1::ShowFileFailure(const char* Prefix, const savedgame::TFileStatus& S
   ShowStatus(QString::fromStdString(Text.Line), QString::fromStdString(Text.Hint));
 }
 
+void TForm1::ShowLoadFailure(const savedgame::TFileStatus& Status) { ShowFileFailure("", Status); }
+void TForm1::ShowSaveFailure(const savedgame::TFileStatus& Status) { ShowFileFailure("Not saved: ", Status); }
+
 // --- Commands ---------------------------------------------------------------
 
 void TForm1::FormActivate() {
@@ -95,7 +98,7 @@ void TForm1::ReadGameFile() {
   LoadedFile = Loaded.File;  // none when the load failed
   if (!Loaded.Status.Ok()) {
     // Nothing was read: no amount is shown, and Save has no file to write to.
-    ShowFileFailure("", Loaded.Status);
+    ShowLoadFailure(Loaded.Status);
     FileName.clear();
     AmtMaskEdit1->SetText({});
     FileOpenButton1->setFocus();
@@ -116,7 +119,7 @@ void TForm1::FileSaveButton1Click() {
   const savedgame::TFileStatus Saved = savedgame::SaveTreasury(window::PathForTheSystem(FileName), LoadedFile, Amount);
   if (!Saved.Ok()) {
     // The typed amount and the file stay, so the user can try again.
-    ShowFileFailure("Not saved: ", Saved);
+    ShowSaveFailure(Saved);
     return;
   }
   AmtMaskEdit1->SetText({});

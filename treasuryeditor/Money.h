@@ -37,6 +37,10 @@ class TForm1 : public window::TMainWindow {
   void FileSaveButton1Click();
   void CancelButton1Click();
 
+  // A failed load or save on the status line, the whole reason in its hint.
+  void ShowLoadFailure(const savedgame::TFileStatus& Status);
+  void ShowSaveFailure(const savedgame::TFileStatus& Status);
+
   QString FileName;
   // Which file FileName led to when it was loaded: every save writes into that one only.
   savedgame::TFileSeen LoadedFile;

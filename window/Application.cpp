@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include <QMainWindow>
+#include <QWindow>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
@@ -43,6 +44,14 @@ void WhileQtStarts(QtMsgType Type, const QMessageLogContext&, const QString& Mes
                ProgramName.c_str(), Described("DISPLAY").c_str(), Described("WAYLAND_DISPLAY").c_str());
   std::fflush(stderr);
   std::_Exit(1);
+}
+
+// The window could not be made: one line says so where the program has an
+// error output (a terminal; on Windows, an output that it was started with).
+void SayThatNoWindowCouldBeMade() {
+  std::fprintf(stderr, "%s: the window could not be made (no desktop to show it on); start it from a desktop session\n",
+               ProgramName.c_str());
+  std::fflush(stderr);
 }
 
 }  // namespace
@@ -115,6 +124,13 @@ QString TApplication::Title() { return QCoreApplication::applicationName(); }
 
 int TApplication::Run(QMainWindow& MainWindow) {
   MainWindow.show();
+  // Where the system made no window for it (Windows with no desktop, such as
+  // wine with no display: X11 and Wayland fail earlier, while Qt starts), the
+  // program would run on with nothing to see or to close.
+  if (MainWindow.windowHandle() == nullptr || MainWindow.windowHandle()->handle() == nullptr) {
+    SayThatNoWindowCouldBeMade();
+    return 1;
+  }
   // Without a window manager (a bare X server) nothing else would activate it.
   MainWindow.activateWindow();
   return QApplication::exec();

@@ -20,7 +20,8 @@ class TApplication {
   static void SetTitle(const QString& Title);
   static QString Title();
 
-  // Shows the window and runs the event loop until it is closed.
+  // Shows the window and runs the event loop until it is closed; returns 1
+  // at once, saying why, when the system made no window for it.
   int Run(QMainWindow& MainWindow);
 
  private:

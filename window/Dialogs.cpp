@@ -1,7 +1,14 @@
 #include "Dialogs.h"
 
-#include <QFileDialog>
+#include <QDir>
 #include <QSettings>
+
+#include "QtOpenDialog.h"
+#ifdef _WIN32
+#include <QGuiApplication>
+
+#include "WindowsOpenDialog.h"
+#endif
 
 namespace window {
 
@@ -25,26 +32,23 @@ TOpenDialog::TOpenDialog(QWidget* ParentWindow, const QString& NameFilter)
 }
 
 bool TOpenDialog::Execute() {
-  // A new dialog each time, so that nothing of it (such as the name
-  // completer's list) outlives the choice.
-  QFileDialog Dialog(Parent, QStringLiteral("Open"), Folder);
-  // Qt's own dialog on every desktop: it accepts a name that does not exist yet.
-  Dialog.setOption(QFileDialog::DontUseNativeDialog);
-  // A dialog that only opens: no deleting, renaming or making folders in it.
-  Dialog.setOption(QFileDialog::ReadOnly);
-  Dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  Dialog.setFileMode(QFileDialog::AnyFile);
-  Dialog.setNameFilter(Filter);
-  const bool Chosen = Dialog.exec() == QDialog::Accepted && !Dialog.selectedFiles().isEmpty();
-  Folder = Dialog.directory().absolutePath();
-  if (Chosen) ChosenFile = Dialog.selectedFiles().constFirst();
-  return Chosen;
+#ifdef _WIN32
+  // On the Windows desktop, the system's own dialog, as Windows users know it.
+  const std::optional<QString> Chosen = QGuiApplication::platformName() == QLatin1String("windows")
+                                            ? AskWithTheSystemsDialog(Parent, Filter, Folder)
+                                            : AskWithQtsDialog(Parent, Filter, Folder);
+#else
+  const std::optional<QString> Chosen = AskWithQtsDialog(Parent, Filter, Folder);
+#endif
+  if (Chosen) ChosenFile = *Chosen;
+  return Chosen.has_value();
 }
 
 // UTF-8 on both systems: Linux's file calls take it as the name's bytes (as
 // Qt 6 does on Unix), and the Windows file layer opens a path by its UTF-16
-// form. A macOS file layer would want the decomposed form (NFD) that
-// QFile::encodeName gives there.
-std::string PathForTheSystem(const QString& Path) { return Path.toStdString(); }
+// form, with the system's separators there: "//?/C:/a" would not be the
+// "\\?\C:\a" it names. A macOS file layer would want the decomposed form
+// (NFD) that QFile::encodeName gives there.
+std::string PathForTheSystem(const QString& Path) { return QDir::toNativeSeparators(Path).toStdString(); }
 
 }  // namespace window

@@ -8,8 +8,9 @@ class QWidget;
 
 namespace window {
 
-// Asks for a file to open. The chosen file need not exist; the dialog keeps
-// the folder the user browsed to for the next time.
+// Asks for a file to open: on the Windows desktop with the system's own
+// dialog, elsewhere with Qt's. The chosen file need not exist; the dialog
+// keeps the folder the user browsed to for the next time.
 class TOpenDialog {
  public:
   // Filter is in Qt's form, e.g. "Saved Games (*.GAM)".
@@ -17,7 +18,8 @@ class TOpenDialog {
 
   // Runs the dialog; false when the user cancels.
   bool Execute();
-  // The full path chosen by the last Execute that returned true.
+  // The full path chosen by the last Execute that returned true, with the
+  // system's separators.
   QString FileName() const { return ChosenFile; }
 
  private:

@@ -29,8 +29,9 @@ QPalette LightPalette() {
   Colors.setColor(QPalette::PlaceholderText, QColor(0, 0, 0, 128));
   Colors.setColor(QPalette::Link, QColor(0, 0, 255));
   Colors.setColor(QPalette::LinkVisited, QColor(255, 0, 255));
-  // Greyed text, on a field that takes the face's colour.
-  const QColor Greyed(190, 190, 190);
+  // Greyed text, on a field that takes the face's colour: the classic grey
+  // of disabled text, which stays legible there (Qt's own is too faint).
+  const QColor Greyed(128, 128, 128);
   for (const QPalette::ColorRole Text : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
     Colors.setColor(QPalette::Disabled, Text, Greyed);
   Colors.setColor(QPalette::Disabled, QPalette::Base, Face);

@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include <QAction>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEvent>
@@ -67,17 +68,28 @@ void TMainWindow::FitOuterSize() {
   setFixedSize(Inside.expandedTo(Needed));
 }
 
+void TMainWindow::setVisible(bool Visible) {
+  // The outer window is centred, frame and title bar included. A move made
+  // before Qt creates the system's window asks the desktop to place the
+  // frame there (on X11 the frame is not known until the window is mapped,
+  // and a move made later would place the inside there instead).
+  if (Visible && !Centred && !testAttribute(Qt::WA_WState_Created)) {
+    Centred = true;
+    if (const QScreen* Screen = screen()) {
+      QRect Outer(QPoint(0, 0), OuterSize);
+      Outer.moveCenter(Screen->availableGeometry().center());
+      move(Outer.topLeft());
+    }
+  }
+  QMainWindow::setVisible(Visible);
+}
+
 void TMainWindow::showEvent(QShowEvent* Event) {
   QMainWindow::showEvent(Event);
   if (Placed) return;
   Placed = true;
   FitOuterSize();
   if (FirstFocus) FirstFocus->setFocus(Qt::TabFocusReason);
-  if (const QScreen* Screen = screen()) {
-    QRect Outer(QPoint(0, 0), OuterSize);
-    Outer.moveCenter(Screen->availableGeometry().center());
-    move(Outer.topLeft());
-  }
   // Qt sends this event before the window is mapped, so no input can have
   // reached it yet.
   Fire(OnActivate);
@@ -98,7 +110,7 @@ QString DroppedFile(const QMimeData* Data) {
   if (Data == nullptr || !Data->hasUrls()) return {};
   const QList<QUrl> Urls = Data->urls();
   if (Urls.size() != 1 || !Urls.constFirst().isLocalFile()) return {};
-  return Urls.constFirst().toLocalFile();
+  return QDir::toNativeSeparators(Urls.constFirst().toLocalFile());
 }
 
 }  // namespace

@@ -48,6 +48,9 @@ class TMainWindow : public QMainWindow {
   // click or a key must not be undone by the activation that follows.
   TEvent OnActivate;
 
+  // The first show centres the outer window on the screen.
+  void setVisible(bool Visible) override;
+
   // From now on the window takes one local file dropped on it and runs
   // Handler with its path. Anything else (several files, a remote address,
   // text) is refused and changes nothing.
@@ -68,6 +71,7 @@ class TMainWindow : public QMainWindow {
   QWidget* ClientArea;
   QWidget* FirstFocus = nullptr;
   TFileDropEvent OnFileDrop;
+  bool Centred = false;
   bool Placed = false;
   bool Framed = false;
 };

@@ -11,9 +11,11 @@ namespace window {
 
 namespace {
 
-// Text with each line break replaced by the return symbol, which the
-// common fonts of Linux desktops (DejaVu) and of Windows have.
-QString OnOneLine(QString Text) {
+// Text as a label shows it: on one line, each line break as the return
+// symbol, and each other control character (which no font draws: nothing or
+// an empty box would show) as the replacement mark. The common fonts of Linux
+// desktops (DejaVu) and of Windows have both; a tab stays a space.
+QString Shown(QString Text) {
   for (QChar& Character : Text) {
     switch (Character.unicode()) {
       case u'\n':
@@ -25,7 +27,10 @@ QString OnOneLine(QString Text) {
       case 0x2029:  // paragraph separator
         Character = QChar(0x23CE);
         break;
+      case u'\t':
+        break;
       default:
+        if (Character.category() == QChar::Other_Control) Character = QChar(QChar::ReplacementCharacter);
         break;
     }
   }
@@ -37,12 +42,12 @@ QString OnOneLine(QString Text) {
 TLabel::TLabel(QWidget* Parent, QRect Bounds, const QString& Text) : QLabel(Parent), Given(Text), LaidOut(Bounds) {
   setTextFormat(Qt::PlainText);
   setGeometry(Bounds);
-  setText(OnOneLine(Text));
+  setText(Shown(Text));
 }
 
 void TLabel::SetText(const QString& Text) {
   Given = Text;
-  setText(OnOneLine(Text));
+  setText(Shown(Text));
   FitWidth();
 }
 

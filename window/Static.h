@@ -18,7 +18,8 @@ enum class TGrow {
 
 // Text shown as plain text only: a race name or a path is never read as
 // markup. It is shown on one line: each line break in it (a line feed, a
-// carriage return ...) shows as the symbol "⏎".
+// carriage return ...) shows as the symbol "⏎", and any other control
+// character as the mark "�" (U+FFFD).
 class TLabel : public QLabel {
  public:
   TLabel(QWidget* Parent, QRect Bounds, const QString& Text = {});

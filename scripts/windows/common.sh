@@ -21,6 +21,21 @@ qt_debian_version() { dpkg-query -W -f='${Version}' qt6-base-dev; }
 qt_upstream_version() { qt_debian_version | sed -e 's/^[0-9]*://' -e 's/[+~-].*//'; }
 qt_windows_prefix() { echo "$windows_cache/qt-$(qt_upstream_version)-mingw64"; }
 
+# Parallel jobs for builds and tests: one per core, at most eight (each of
+# Qt's compile jobs and each wine test takes hundreds of megabytes).
+parallel_jobs() {
+  local jobs
+  jobs=$(nproc)
+  echo $((jobs > 8 ? 8 : jobs))
+}
+
+# Every wine the scripts start: 64-bit, quiet, and no Mono or Gecko prompts.
+use_wine_prefix() {
+  export WINEPREFIX
+  WINEPREFIX=$(realpath -m "$1")
+  export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+}
+
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }

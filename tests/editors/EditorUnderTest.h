@@ -2,15 +2,19 @@
 // One editor's real window as the tests shared by both editors drive it.
 // Each editor's test program defines MakeEditorUnderTest for its own window.
 
+#include <QColor>
+#include <QList>
 #include <QRect>
 #include <QSize>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "FileStatus.h"
 #include "GameFiles.h"
 
 class QLabel;
@@ -47,6 +51,12 @@ class TEditorUnderTest {
   virtual void Save() = 0;
 
   virtual QString Status() const = 0;
+  // Shows a failed load or save on the status line as the window does.
+  virtual void ShowLoadFailure(const savedgame::TFileStatus& Status) = 0;
+  virtual void ShowSaveFailure(const savedgame::TFileStatus& Status) = 0;
+  // The status line's texts that are not a failure or a path, in its place.
+  virtual std::vector<QString> OtherStatusTexts() const = 0;
+  virtual void ShowOtherStatusText(const QString& Text) = 0;
   virtual const QLabel* StatusLabel() const = 0;
   virtual QString FileName() const = 0;
   // What the window shows of a game of MakeGameAt, once opened from Path.
@@ -66,8 +76,26 @@ class TEditorUnderTest {
   virtual testsupport::TBytes Saved(const testsupport::TBytes& Before) const = 0;
   // Whether the window still holds the edit and its file, for another try.
   virtual bool StillHoldsTheEdit() const = 0;
+
+  // The window's own colours: what must stay light with black text on any
+  // desktop, and the labels drawn in a colour of their own.
+  virtual QList<QWidget*> LightFaces() const = 0;
+  virtual QList<std::pair<QWidget*, QColor>> OwnTextColours() const = 0;
+
+  // Things a user can do with the mouse or the keyboard, each with what the
+  // window must show afterwards.
+  struct TGesture {
+    const char* Name;
+    std::function<void()> Do;
+    std::function<void()> Check;
+  };
+  virtual std::vector<TGesture> Gestures() = 0;
 };
 
-std::unique_ptr<TEditorUnderTest> MakeEditorUnderTest();
+// How the new window is shown: active once the desktop has activated it, or
+// as a desktop that prevents focus stealing shows it, not yet active.
+enum class TShown { Active, NotYetActive };
+
+std::unique_ptr<TEditorUnderTest> MakeEditorUnderTest(TShown Shown = TShown::Active);
 
 }  // namespace editortests

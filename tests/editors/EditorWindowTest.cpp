@@ -6,22 +6,27 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QTest>
 #include <QUrl>
 #include <QWidget>
+#include <cerrno>
 #include <filesystem>
 #include <vector>
 
+#include "DesktopPalette.h"
 #include "EditorSuite.h"
 #include "EditorUnderTest.h"
 #include "FailingFiles.h"
 #include "GameFiles.h"
 #include "Gestures.h"
 #include "QtPrinters.h"
+#include "ShownWhole.h"
 
 using editortests::MakeEditorUnderTest;
+using editortests::TShown;
 using testsupport::ReadWholeFile;
 using testsupport::TBytes;
 using testsupport::TTempDir;
@@ -50,7 +55,7 @@ std::vector<TFaultShown> SaveFaults(int Fields) {
   Faults.push_back({{{TStep::Close, 1}}, "Not saved: Could not close the file"});
   // The file cannot be opened again after the failed close to put the old bytes back.
   Faults.push_back({{{TStep::Close, 1}, {TStep::Open, 2}},
-                    "Not saved: Could not close the file; the file may be partly changed", true});
+                    "Not saved: The file may be partly changed", true});
   return Faults;
 }
 
@@ -146,7 +151,7 @@ TEST(EDITOR_SUITE(Window), APathWithEntitiesShowsLiterally) {
   auto Editor = MakeEditorUnderTest();
   const std::string Folder = Dir.File("&lt;b&gt;bold &amp; 'quoted'");
   std::filesystem::create_directory(testsupport::FileSystemPath(Folder));
-  const std::string Path = Folder + "/&lt;i&gt;&#60;&.GAM";
+  const std::string Path = Folder + testsupport::Separator + "&lt;i&gt;&#60;&.GAM";
   Editor->MakeGameAt(Path);
   Editor->Open(Path);
   Editor->ExpectShowsTheGame(Path);
@@ -169,6 +174,100 @@ TEST(EDITOR_SUITE(Window), AFileReplacedBetweenOpenAndSaveIsRefusedAndLeftAsItIs
     EXPECT_EQ(Editor->Status(), "Not saved: Not a regular file");
     EXPECT_TRUE(Editor->StillHoldsTheEdit());
     EXPECT_TRUE(Replacement.StillThere(Path));
+  }
+}
+
+// A desktop that prevents focus stealing shows a new window without
+// activating it. Whatever the user does to it before it is first active
+// stays done: the reset of the first activation has run before.
+TEST(EDITOR_SUITE(BeforeActivation), WhatTheUserDoesThenStaysDone) {
+  {
+    SCOPED_TRACE("drop a saved game, then edit and save it");
+    TTempDir Dir;
+    const std::string Path = Dir.File("GAME.GAM");
+    auto Editor = MakeEditorUnderTest(TShown::NotYetActive);
+    Editor->MakeGameAt(Path);
+    const TBytes Before = ReadWholeFile(Path);
+    ASSERT_FALSE(Editor->Window()->isActiveWindow()) << "the platform activated the window at once";
+    ASSERT_TRUE(testsupport::DropOn(Editor->DropTargets().front(), {{QUrl::fromLocalFile(QString::fromStdString(Path))}, {}}));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Editor->Window()));
+    Editor->ExpectShowsTheGame(Path);
+    Editor->Edit();
+    Editor->Save();
+    EXPECT_EQ(Editor->Status(), Editor->SavedStatus());
+    EXPECT_EQ(ReadWholeFile(Path), Editor->Saved(Before));
+  }
+  // Each gesture on a window of its own.
+  for (std::size_t Case = 0;; ++Case) {
+    auto Editor = MakeEditorUnderTest(TShown::NotYetActive);
+    const auto Gestures = Editor->Gestures();
+    if (Case == Gestures.size()) break;
+    SCOPED_TRACE(Gestures[Case].Name);
+    ASSERT_FALSE(Editor->Window()->isActiveWindow()) << "the platform activated the window at once";
+    Gestures[Case].Do();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Editor->Window()));
+    Gestures[Case].Check();
+  }
+}
+
+TEST(EDITOR_SUITE(OnADarkDesktop), KeepsLightFacesBlackTextAndItsOwnColours) {
+  const auto Drawn = [] {
+    auto Editor = MakeEditorUnderTest();
+    testsupport::ExpectLightFacesAndBlackText(Editor->LightFaces(), Editor->OwnTextColours());
+    return Editor->Window()->grab().toImage();
+  };
+  const QImage OnALightDesktop = Drawn();
+  testsupport::TDarkDesktop Dark;
+  const QImage OnADarkDesktop = Drawn();
+  EXPECT_TRUE(OnADarkDesktop == OnALightDesktop) << "the window looks different on a dark desktop";
+}
+
+namespace {
+
+// Every kind of file failure there is. The kinds carry no numbers of their
+// own, so they are the numbers from 0 that have words of their own; a number
+// that is no kind gets the words of one far beyond them all.
+std::vector<savedgame::TFileFailure> EveryFileFailure() {
+  using savedgame::TFileFailure;
+  const auto Words = [](int Kind) {
+    savedgame::TFileStatus Status;
+    Status.Failure = static_cast<TFileFailure>(Kind);
+    return savedgame::ShortReason(Status);
+  };
+  std::vector<TFileFailure> Kinds;
+  for (int Kind = 0; Kind < 256; ++Kind)
+    if (Words(Kind) != Words(100000)) Kinds.push_back(static_cast<TFileFailure>(Kind));
+  return Kinds;
+}
+
+}  // namespace
+
+TEST(EDITOR_SUITE(Window), EveryStatusTextIsShownWholeInItsPanel) {
+  auto Editor = MakeEditorUnderTest();
+  const QLabel* Label = Editor->StatusLabel();
+  for (const QString& Text : Editor->OtherStatusTexts()) {
+    Editor->ShowOtherStatusText(Text);
+    EXPECT_TRUE(testsupport::ShownWhole(Label));
+  }
+  const std::vector<savedgame::TFileFailure> Failures = EveryFileFailure();
+  ASSERT_GE(Failures.size(), 9u);
+  for (const savedgame::TFileFailure Failure : Failures) {
+    if (Failure == savedgame::TFileFailure::None) continue;
+    savedgame::TFileStatus Status;
+    Status.Failure = Failure;
+    Status.OsError = EIO;
+    Editor->ShowLoadFailure(Status);
+    EXPECT_TRUE(testsupport::ShownWhole(Label)) << "a failed load";
+    Editor->ShowSaveFailure(Status);
+    EXPECT_TRUE(testsupport::ShownWhole(Label)) << "a failed save";
+    // The old bytes could not all be put back either.
+    for (const savedgame::TFileFailure Undo : Failures) {
+      if (Undo == savedgame::TFileFailure::None) continue;
+      Status.UndoFailure = Undo;
+      Status.UndoOsError = EIO;
+      Editor->ShowSaveFailure(Status);
+      EXPECT_TRUE(testsupport::ShownWhole(Label)) << "a failed save, partly changed";
+    }
   }
 }
 

@@ -28,8 +28,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* ReplacedStatus = "Not saved: The file was replaced since it was opened";
-constexpr const char* ChangedStatus = "Not saved: The file changed since it was opened";
+constexpr const char* ReplacedStatus = "Not saved: The file was replaced";
+constexpr const char* ChangedStatus = "Not saved: The file was changed";
 
 // The game's newer save of Before: another turn, other bytes in the editor's fields too.
 TBytes NewerGame(TBytes Before) {

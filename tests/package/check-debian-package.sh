@@ -20,6 +20,7 @@ for path in ./usr/bin/varnel ./usr/bin/coffrex \
             ./usr/share/icons/hicolor/scalable/apps/org.tavrekeditors.Coffrex.svg \
             ./usr/share/metainfo/org.tavrekeditors.Varnel.metainfo.xml \
             ./usr/share/metainfo/org.tavrekeditors.Coffrex.metainfo.xml \
+            ./usr/share/mime/packages/tavrek-saved-game.xml \
             ./usr/share/doc/tavrek-editors/copyright; do
   grep -qxF "$path" <<<"$contents" || fail "$path is not in the package"
 done

@@ -48,6 +48,17 @@ check_app() {
 check_app org.tavrekeditors.Varnel varnel "TAVREK2 Race Editor" "TAVREK2 Race Editor 1.2"
 check_app org.tavrekeditors.Coffrex coffrex "TAVREK Bucks" "Tavrek Bucks"
 
+# The saved game's type: the MIME database takes it in, and knows a saved
+# game by its name in any case.
+mime="$usr/share/mime/packages/tavrek-saved-game.xml"
+[ -f "$mime" ] || fail "the saved game's MIME type is missing"
+cp -r "$usr/share/mime" "$root/mime-check"
+update-mime-database "$root/mime-check" || fail "the MIME database does not take tavrek-saved-game.xml"
+grep -qx 'application/x-tavrek-saved-game:\*\.gam' <(cut -d: -f2- "$root/mime-check/globs2") ||
+  fail "the MIME database does not know *.gam as a saved game"
+rm -rf "$root/mime-check"
+echo "ok: the saved game's MIME type"
+
 # Nothing else is installed: no test, demo or development files.
-unexpected=$(cd "$root" && find . -type f | grep -v -E '^\./usr/(bin/(varnel|coffrex)|share/(applications|metainfo|icons/hicolor/scalable/apps|man/man1|doc/tavrek-editors)/)' || true)
+unexpected=$(cd "$root" && find . -type f | grep -v -E '^\./usr/(bin/(varnel|coffrex)|share/(applications|metainfo|icons/hicolor/scalable/apps|man/man1|doc/tavrek-editors|mime/packages)/)' || true)
 [ -z "$unexpected" ] || fail "unexpected files installed: $unexpected"

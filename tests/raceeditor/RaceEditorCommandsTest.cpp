@@ -8,9 +8,11 @@
 #include "GameFiles.h"
 #include "QtPrinters.h"
 #include "RaceEditorWindow.h"
+#include "PickPointBalance.h"
 #include "RaceGames.h"
 #include "RaceRecordCodec.h"
 
+#include <QImage>
 #include <QRadioButton>
 #include <QScreen>
 #include <QToolButton>
@@ -51,6 +53,13 @@ TEST_F(RaceEditor, OpenShowsTheRaceItsHomeWorldAndItsBalance) {
        [](TForm1& F) {
          EXPECT_EQ(F.IndustryMaskEdit->Text(), "200");
          EXPECT_EQ(F.ScienceMaskEdit->Text(), "-1");
+         // Whole: drawn alike scrolled to its start and to its end, its right edge in place.
+         const auto Drawn = [&](int Cursor) {
+           F.IndustryMaskEdit->setCursorPosition(Cursor);
+           return F.IndustryMaskEdit->grab().toImage();
+         };
+         EXPECT_TRUE(Drawn(0) == Drawn(3));
+         EXPECT_EQ(F.IndustryMaskEdit->geometry().right(), 180 + 25 - 1);
        },
        "Home World: Normal", "Pick Points: 7"},
       {"pairs: the first byte wins", Record({{0, 2}, {17, 1}, {18, 1}, {19, 1}, {20, 1}, {21, 0}, {22, 1}}),
@@ -202,9 +211,11 @@ TEST_F(RaceEditor, ClearAfterLoadKeepsTheLinesAndASaveWritesAPlainHomeWorld) {
   EXPECT_EQ(ReadWholeFile(Path), Expected.Bytes());
 }
 
-TEST_F(RaceEditor, AFailedLoadShowsWhyAndKeepsThePicks) {
+// The home world goes with the race it was loaded with: once its line is
+// empty, it counts no more, and the balance is that of the picks on screen.
+TEST_F(RaceEditor, AFailedLoadShowsWhyAndKeepsThePicksButNotTheHomeWorld) {
   TTempDir Dir;
-  const std::string Good = MakeGame(Dir, "Zorgon", Record({{0, 3}, {10, 1}}));
+  const std::string Good = MakeGame(Dir, "Zorgon", Record({{0, 3}, {10, 1}, {14, 1}, {15, 7}, {16, 1}}));
   const std::vector<testsupport::TUnreadableGame> Cases =
       testsupport::MakeUnreadableGames(Dir, RaceFileMinimumLength);
   const TBytes ShortBefore = ReadWholeFile(Cases[1].Path);
@@ -212,8 +223,10 @@ TEST_F(RaceEditor, AFailedLoadShowsWhyAndKeepsThePicks) {
     SCOPED_TRACE(Case.Path);
     OpenFile(Good);
     TForm1& F = Form();
+    ASSERT_EQ(F.HomeWorldLabel->Text(), "Home World: Low G Large Rich Artifact");
     Click(F.WarlordCheckBox);
-    const TRaceSettings Picks = F.GetRaceSettings();
+    TRaceSettings Shown = F.GetRaceSettings();
+    Shown.LowG = Shown.HiG = Shown.Large = Shown.Poor = Shown.Rich = Shown.Artifact = false;
 
     OpenFile(Case.Path);
     EXPECT_EQ(F.FilenameLabel->Text(), Case.Reason);
@@ -221,7 +234,8 @@ TEST_F(RaceEditor, AFailedLoadShowsWhyAndKeepsThePicks) {
     EXPECT_FALSE(F.FileIsOpen);
     EXPECT_EQ(F.RaceNameLabel->Text(), "");
     EXPECT_EQ(F.HomeWorldLabel->Text(), "");
-    EXPECT_EQ(F.GetRaceSettings(), Picks);
+    EXPECT_EQ(F.GetRaceSettings(), Shown);
+    EXPECT_EQ(PickPoints(), QString("Pick Points: %1").arg(racerules::PickPointBalance(Shown)));
     EXPECT_EQ(SaveExpectingBox(), "No File is currently open");
   }
   EXPECT_FALSE(std::filesystem::exists(Cases[0].Path));
@@ -258,8 +272,8 @@ TEST_F(RaceEditor, AFailedSaveKeepsEverythingForAnotherTry) {
   const TBytes Truncated = ReadWholeFile(Path);
   Save();
   EXPECT_EQ(F.FilenameLabel->Text(), testsupport::CreationTimeFollowsWrites()
-                                         ? "Not saved: The file was replaced since it was opened"
-                                         : "Not saved: The file changed since it was opened");
+                                         ? "Not saved: The file was replaced"
+                                         : "Not saved: The file was changed");
   EXPECT_TRUE(F.FilenameLabel->toolTip().contains("Open it again"));
   EXPECT_EQ(ReadWholeFile(Path), Truncated);
   EXPECT_TRUE(F.FileIsOpen);
@@ -276,73 +290,3 @@ TEST_F(RaceEditor, AFailedSaveKeepsEverythingForAnotherTry) {
   EXPECT_EQ(ReadWholeFile(Path), Expected.Bytes());
 }
 
-// A desktop that prevents focus stealing shows a new window without
-// activating it. Whatever the user does to it before it is first active
-// stays done: the reset of the first activation has run before.
-TEST(RaceEditorBeforeActivation, WhatTheUserDoesThenStaysDone) {
-  TTempDir Dir;
-  const std::string Path = MakeGame(Dir, "Zorgon", Record({{0, 3}, {10, 1}}));
-  const TBytes Before = ReadWholeFile(Path);
-  const struct {
-    const char* Gesture;
-    std::function<void(TForm1&)> Do;
-    std::function<void(TForm1&)> Check;
-  } Cases[] = {
-      {"drop a saved game",
-       [&](TForm1& F) {
-         ASSERT_TRUE(testsupport::DropOn(F.PickPointLabel, {{QUrl::fromLocalFile(QString::fromStdString(Path))}, {}}));
-       },
-       [&](TForm1& F) {
-         EXPECT_TRUE(F.FileIsOpen);
-         EXPECT_EQ(F.FileName, QString::fromStdString(Path));
-         EXPECT_EQ(F.FilenameLabel->Text(), QString::fromStdString(Path));
-         EXPECT_EQ(F.RaceNameLabel->Text(), "Zorgon");
-         EXPECT_EQ(F.HomeWorldLabel->Text(), "Home World: Low G");
-         EXPECT_EQ(F.GovtComboBox1->currentText(), "Imperium");
-         EXPECT_EQ(F.PickPointLabel->Text(), "Pick Points: 15");
-         // And the race saves: a click on Warlord, then F2.
-         QTest::mouseClick(F.WarlordCheckBox, Qt::LeftButton);
-         const TRaceSettings Edited = F.GetRaceSettings();
-         testsupport::TUnexpectedDialogs Unexpected;
-         testsupport::PressKey(&F, Qt::Key_F2);
-         EXPECT_TRUE(Unexpected.Seen().isEmpty()) << Unexpected.Seen().join(", ").toStdString();
-         EXPECT_EQ(F.FilenameLabel->Text(), "File Saved!");
-         TGameImage Expected(Before.size());
-         Expected.Set(0, Before).Set(RaceRecord.Offset, Bytes(EncodeRaceRecord(Edited)));
-         EXPECT_EQ(ReadWholeFile(Path), Expected.Bytes());
-       }},
-      {"click a check box", [](TForm1& F) { QTest::mouseClick(F.TolerantCheckBox, Qt::LeftButton); },
-       [](TForm1& F) {
-         EXPECT_TRUE(F.TolerantCheckBox->Checked());
-         EXPECT_EQ(F.PickPointLabel->Text(), "Pick Points: 0");
-         EXPECT_EQ(F.FilenameLabel->Text(), "No File Open");
-       }},
-      {"choose with the mouse", [](TForm1& F) { QTest::mouseClick(F.FoodRadioGroup->Buttons()[0], Qt::LeftButton); },
-       [](TForm1& F) {
-         EXPECT_EQ(F.FoodRadioGroup->ItemIndex(), 0);
-         EXPECT_EQ(F.PickPointLabel->Text(), "Pick Points: 13");
-       }},
-      {"press Space on a check box", [](TForm1& F) { QTest::keyClick(F.LuckyCheckBox, Qt::Key_Space); },
-       [](TForm1& F) {
-         EXPECT_TRUE(F.LuckyCheckBox->Checked());
-         EXPECT_EQ(F.PickPointLabel->Text(), "Pick Points: 7");
-       }},
-      {"click a counter's arrow", [](TForm1& F) { QTest::mouseClick(F.ScienceSpinButton->UpArrow(), Qt::LeftButton); },
-       [](TForm1& F) {
-         EXPECT_EQ(F.ScienceMaskEdit->Text(), "1");
-         EXPECT_EQ(F.PickPointLabel->Text(), "Pick Points: 7");
-       }},
-  };
-  window::TApplication::SetTitle("TAVREK2 Race Editor");
-  for (const auto& Case : Cases) {
-    SCOPED_TRACE(Case.Gesture);
-    TForm1 F;
-    Form1 = &F;
-    F.show();
-    ASSERT_FALSE(F.isActiveWindow()) << "the platform activated the window at once";
-    Case.Do(F);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&F));
-    Case.Check(F);
-    Form1 = nullptr;
-  }
-}

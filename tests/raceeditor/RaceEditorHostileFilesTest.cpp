@@ -54,3 +54,37 @@ TEST_F(RaceEditor, AnyRaceNameShowsAsItsOwnTextAndTheWindowCarriesOn) {
     EXPECT_EQ(ReadWholeFile(Path), Before);
   }
 }
+
+// Bytes that no font draws (control characters, and the few that Windows-1252
+// leaves unassigned) each show as one mark; the name keeps them, and so does
+// the file.
+TEST_F(RaceEditor, InvisibleBytesInARaceNameShowAsAMark) {
+  TTempDir Dir;
+  const QString Mark = QString(QChar(0xFFFD));
+  const struct {
+    const char* Kind;
+    std::string Name;
+    QString Shown;
+  } Cases[] = {
+      {"0x01 to 0x08", "A\x01\x02\x03\x04\x05\x06\x07\x08Z", "A" + Mark.repeated(8) + "Z"},
+      {"0x0E to 0x13", "\x0E\x0F\x10\x11\x12\x13", Mark.repeated(6)},
+      {"0x14 to 0x1F", "\x14\x15\x16\x17\x18\x19\x1A\x1B\x1C\x1D\x1E\x1F", Mark.repeated(12)},
+      {"0x7F", "Ka\x7Frn", "Ka" + Mark + "rn"},
+      {"unassigned in Windows-1252", "\x81\x8D\x8F\x90\x9D", Mark.repeated(5)},
+      {"a tab, a line break and letters stay as they show", "Te\tv\nol\x80", QString::fromUtf16(u"Te\tv\u23CEol\u20AC")},
+  };
+  TForm1& F = Form();
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Kind);
+    const std::string Path = MakeGameAt(Dir.File("GAME.GAM"), Case.Name, DefaultRace);
+    const TBytes Before = ReadWholeFile(Path);
+    OpenFile(Path);
+    EXPECT_EQ(F.RaceNameLabel->text(), Case.Shown);
+    TRaceNameBytes Raw{};
+    const TBytes Stored = NameBytes(Case.Name);
+    std::copy(Stored.begin(), Stored.end(), Raw.begin());
+    EXPECT_EQ(F.RaceNameLabel->Text(), QString::fromStdString(DecodeRaceName(Raw)));
+    Save();
+    EXPECT_EQ(ReadWholeFile(Path), Before);
+  }
+}

@@ -14,7 +14,6 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include "DesktopPalette.h"
 #include "Gestures.h"
 #include "Look.h"
 #include "RepeatTiming.h"
@@ -222,23 +221,6 @@ TEST_F(RaceEditor, TheGovernmentListRecomputesTheBalanceForEveryWayOfChoosing) {
   }
 }
 
-TEST(RaceEditorOnADarkDesktop, KeepsLightFacesBlackTextAndItsOwnColours) {
-  const auto Drawn = [] {
-    TForm1 F;
-    F.show();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&F));
-    const QColor Purple(128, 0, 128);
-    testsupport::ExpectLightFacesAndBlackText(
-        {&F, F.File1, F.GovtComboBox1->view()},
-        {{F.FilenameLabel, Purple}, {F.HomeWorldLabel, Purple}, {F.RaceNameLabel, Purple}});
-    return F.grab().toImage();
-  };
-  const QImage OnALightDesktop = Drawn();
-  testsupport::TDarkDesktop Dark;
-  const QImage OnADarkDesktop = Drawn();
-  EXPECT_TRUE(OnADarkDesktop == OnALightDesktop) << "the window looks different on a dark desktop";
-}
-
 TEST_F(RaceEditor, EveryPickControlRecomputesTheBalance) {
   TForm1& F = Form();
   const struct {
@@ -367,6 +349,28 @@ TEST_F(RaceEditor, TheCountersAreWorkedWithTheMouseOnly) {
   EXPECT_EQ(F.Industry, 15);
   EXPECT_EQ(F.Science, 2);
   EXPECT_EQ(PickPoints(), "Pick Points: -2");
+}
+
+// Disabled, the counters still show their values legibly: their digits in
+// the grey of disabled text on the window's face colour.
+TEST_F(RaceEditor, TheDisabledCountersDigitsAreGreyOnTheFace) {
+  TForm1& F = Form();
+  for (int I = 0; I < 15; ++I) Click(F.IndustrySpinButton->UpArrow());
+  Click(F.ScienceSpinButton->DownArrow());
+  for (window::TNumericField* Field : {F.IndustryMaskEdit, F.ScienceMaskEdit}) {
+    SCOPED_TRACE(Field->Text().toStdString());
+    ASSERT_FALSE(Field->isEnabled());
+    const QImage Drawn = Field->grab().toImage();
+    // The inside of the field, within its frame: the face, and the digits
+    // drawn over it, at their darkest in the grey itself.
+    const QRect Inside = Drawn.rect().adjusted(3, 3, -3, -3);
+    QColor Darkest = Qt::white;
+    for (int Y = Inside.top(); Y <= Inside.bottom(); ++Y)
+      for (int X = Inside.left(); X <= Inside.right(); ++X)
+        if (qGray(Drawn.pixel(X, Y)) < qGray(Darkest.rgb())) Darkest = Drawn.pixelColor(X, Y);
+    EXPECT_EQ(Drawn.pixelColor(Inside.topLeft()).name(), "#efefef");
+    EXPECT_EQ(Darkest.name(), "#808080");
+  }
 }
 
 TEST_F(RaceEditor, AHeldCounterArrowRepeats) {

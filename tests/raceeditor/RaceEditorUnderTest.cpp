@@ -1,7 +1,11 @@
 // The race editor's window for the tests shared by both editors.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QMenu>
+#include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
 
 #include "Application.h"
 #include "EditorUnderTest.h"
@@ -19,17 +23,19 @@ using testsupport::TBytes;
 
 class TRaceEditorUnderTest : public TEditorUnderTest {
  public:
-  TRaceEditorUnderTest() {
+  explicit TRaceEditorUnderTest(TShown Shown) {
     window::TApplication::SetTitle("TAVREK2 Race Editor");
     Form = std::make_unique<TForm1>();
     Form1 = Form.get();
     Form->show();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    if (Shown == TShown::Active) {
+      EXPECT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    }
   }
   ~TRaceEditorUnderTest() override { Form1 = nullptr; }
 
   void MakeGameAt(const std::string& Path) const override {
-    racetests::MakeGameAt(Path, "Quellar", racetests::Record({{0, 3}, {5, 1}}));
+    racetests::MakeGameAt(Path, "Quellar", racetests::Record({{0, 3}, {5, 1}, {10, 1}}));
   }
   QWidget* Window() const override { return Form.get(); }
   std::uint32_t MainFieldOffset() const override { return savedgame::RaceRecord.Offset; }
@@ -59,20 +65,28 @@ class TRaceEditorUnderTest : public TEditorUnderTest {
 
   QString Status() const override { return Form->FilenameLabel->Text(); }
   const QLabel* StatusLabel() const override { return Form->FilenameLabel; }
+  void ShowLoadFailure(const savedgame::TFileStatus& Status) override { Form->ShowLoadFailure(Status); }
+  void ShowSaveFailure(const savedgame::TFileStatus& Status) override { Form->ShowSaveFailure(Status); }
+  std::vector<QString> OtherStatusTexts() const override { return {"No File Open", "File Saved!"}; }
+  void ShowOtherStatusText(const QString& Text) override { Form->FilenameLabel->SetText(Text); }
   QString FileName() const override { return Form->FileName; }
   void ExpectShowsTheGame(const std::string& Path) const override {
     EXPECT_EQ(Form->FilenameLabel->Text(), QString::fromStdString(Path));
     EXPECT_EQ(Form->FileName, QString::fromStdString(Path));
     EXPECT_EQ(Form->RaceNameLabel->Text(), "Quellar");
+    EXPECT_EQ(Form->HomeWorldLabel->Text(), "Home World: Low G");
     EXPECT_EQ(Form->GovtComboBox1->currentText(), "Imperium");
+    EXPECT_EQ(Form->PickPointLabel->Text(), "Pick Points: 10");
     EXPECT_TRUE(Form->FileIsOpen);
   }
   void ExpectShowsNoGame() const override {
     EXPECT_FALSE(Form->FileIsOpen);
     EXPECT_EQ(Form->RaceNameLabel->Text(), "");
-    // The picks stay as they were.
+    // The picks on screen stay as they were; the home world goes with its line.
     if (WasEdited) {
-      EXPECT_EQ(Form->GetRaceSettings(), Edited);
+      TRaceSettings Shown = Edited;
+      Shown.LowG = Shown.HiG = Shown.Large = Shown.Poor = Shown.Rich = Shown.Artifact = false;
+      EXPECT_EQ(Form->GetRaceSettings(), Shown);
     }
   }
   std::vector<QWidget*> DropTargets() const override {
@@ -98,6 +112,39 @@ class TRaceEditorUnderTest : public TEditorUnderTest {
            Form->GetRaceSettings() == Edited && Form->RaceNameLabel->Text() == "Quellar";
   }
 
+  QList<QWidget*> LightFaces() const override { return {Form.get(), Form->File1, Form->GovtComboBox1->view()}; }
+  QList<std::pair<QWidget*, QColor>> OwnTextColours() const override {
+    const QColor Purple(128, 0, 128);
+    return {{Form->FilenameLabel, Purple}, {Form->HomeWorldLabel, Purple}, {Form->RaceNameLabel, Purple}};
+  }
+
+  std::vector<TGesture> Gestures() override {
+    TForm1& F = *Form;
+    return {
+        {"click a check box", [&F] { QTest::mouseClick(F.TolerantCheckBox, Qt::LeftButton); },
+         [&F] {
+           EXPECT_TRUE(F.TolerantCheckBox->Checked());
+           EXPECT_EQ(F.PickPointLabel->Text(), "Pick Points: 0");
+           EXPECT_EQ(F.FilenameLabel->Text(), "No File Open");
+         }},
+        {"choose with the mouse", [&F] { QTest::mouseClick(F.FoodRadioGroup->Buttons()[0], Qt::LeftButton); },
+         [&F] {
+           EXPECT_EQ(F.FoodRadioGroup->ItemIndex(), 0);
+           EXPECT_EQ(F.PickPointLabel->Text(), "Pick Points: 13");
+         }},
+        {"press Space on a check box", [&F] { QTest::keyClick(F.LuckyCheckBox, Qt::Key_Space); },
+         [&F] {
+           EXPECT_TRUE(F.LuckyCheckBox->Checked());
+           EXPECT_EQ(F.PickPointLabel->Text(), "Pick Points: 7");
+         }},
+        {"click a counter's arrow", [&F] { QTest::mouseClick(F.ScienceSpinButton->UpArrow(), Qt::LeftButton); },
+         [&F] {
+           EXPECT_EQ(F.ScienceMaskEdit->Text(), "1");
+           EXPECT_EQ(F.PickPointLabel->Text(), "Pick Points: 7");
+         }},
+    };
+  }
+
  private:
   std::unique_ptr<TForm1> Form;
   std::string Opened;
@@ -107,6 +154,8 @@ class TRaceEditorUnderTest : public TEditorUnderTest {
 
 }  // namespace
 
-std::unique_ptr<TEditorUnderTest> MakeEditorUnderTest() { return std::make_unique<TRaceEditorUnderTest>(); }
+std::unique_ptr<TEditorUnderTest> MakeEditorUnderTest(TShown Shown) {
+  return std::make_unique<TRaceEditorUnderTest>(Shown);
+}
 
 }  // namespace editortests

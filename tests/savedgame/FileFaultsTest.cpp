@@ -172,16 +172,24 @@ TEST(FileFaults, ATreasurySaveIsWholeOrLeavesTheFileAsItWas) {
 TEST(FileFaults, WhenTheOldBytesCannotGoBackTheStatusSaysTheFileMayBeChanged) {
   TTempDir Dir;
   const std::string Path = Dir.File("GAME.GAM");
-  TGameImage(testsupport::GameFileLength).WriteTo(Path);
+  const TGameImage Image(testsupport::GameFileLength);
+  Image.WriteTo(Path);
+  TRaceSettings Race;
+  Race.Tolerant = true;
+  Race.Telepath = true;
+  const TRaceRecordBytes Record = EncodeRaceRecord(Race);
   TLoadedRace Loaded = LoadRace(Path);
-  const TFileStatus Status = RunWithFaults({{TStep::Write, 3, TStepFault::FailsFromThenOn}}, [&] {
-    return SaveRace(Path, Loaded.File, TRaceSettings{}, -6);
-  });
+  const TFileStatus Status = RunWithFaults({{TStep::Write, 3, TStepFault::FailsFromThenOn}},
+                                           [&] { return SaveRace(Path, Loaded.File, Race, -6); });
   EXPECT_EQ(Status, (TFileStatus{TFileFailure::WriteError, testsupport::IoError, TFileFailure::WriteError,
                                  testsupport::IoError}));
-  EXPECT_EQ(ShortReason(Status), "Write error; the file may be partly changed");
+  EXPECT_EQ(ShortReason(Status), "The file may be partly changed");
   const std::string Words = SystemFailure(TFileFailure::WriteError, testsupport::IoError).OsWords;
   ASSERT_FALSE(Words.empty());
   EXPECT_EQ(FullReason(Status), "Write error: " + Words + "; putting the old bytes back failed too (Write error: " +
                                     Words + "); the file may be partly changed");
+  EXPECT_EQ(testsupport::ReadWholeFile(Path), TGameImage(Image)
+                                                  .Set(NegativeBalanceMarkerA.Offset, {NegativeBalanceMarkerAValue})
+                                                  .Set(RaceRecord.Offset, TBytes(Record.begin(), Record.end()))
+                                                  .Bytes());
 }

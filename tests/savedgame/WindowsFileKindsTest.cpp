@@ -99,7 +99,8 @@ TEST(SavedGameFiles, RefusesWhatIsNotADiskFileAndLeavesItAsItWas) {
     ASSERT_TRUE(Pipe.Made());
     const std::filesystem::path PipePath(PipeName);
     const std::u8string PipeUtf8 = PipePath.u8string();
-    EXPECT_EQ(Transfer.Run(std::string(PipeUtf8.begin(), PipeUtf8.end())), (TFileStatus{TFileFailure::NotRegularFile, 0}));
+    // Written in the device namespace (\\.\), as every pipe is: no saved game's path.
+    EXPECT_EQ(Transfer.Run(std::string(PipeUtf8.begin(), PipeUtf8.end())), (TFileStatus{TFileFailure::DevicePath, 0}));
     EXPECT_TRUE(Pipe.NeverConnected());
 
     const std::string Short = Dir.File("SHORT.GAM");

@@ -10,12 +10,20 @@
 #include <string>
 #include <vector>
 
+#include "FieldMap.h"
 #include "FileIdentity.h"
 #include "FileStatus.h"
 
 namespace testsupport {
 
 using TBytes = std::vector<std::uint8_t>;
+
+// The system's own separator between folders: paths are shown with it.
+#ifdef _WIN32
+inline constexpr const char* Separator = "\\";
+#else
+inline constexpr const char* Separator = "/";
+#endif
 
 // A folder under $TMPDIR that is removed with everything in it.
 class TTempDir {
@@ -26,7 +34,7 @@ class TTempDir {
   TTempDir& operator=(const TTempDir&) = delete;
 
   const std::string& Path() const { return DirPath; }
-  std::string File(const std::string& Name) const { return DirPath + "/" + Name; }
+  std::string File(const std::string& Name) const { return DirPath + Separator + Name; }
 
  private:
   std::string DirPath;
@@ -48,7 +56,7 @@ class TGameImage {
 };
 
 // The length of a full saved game as far as the editors are concerned.
-inline constexpr std::size_t GameFileLength = 111340 + 500;
+inline constexpr std::size_t GameFileLength = savedgame::RaceFileMinimumLength + 500;
 
 TBytes ReadWholeFile(const std::string& Path);
 

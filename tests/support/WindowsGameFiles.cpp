@@ -21,8 +21,8 @@ TTempDir::TTempDir() {
   for (int Attempt = 0; Attempt < 100; ++Attempt) {
     const std::wstring Candidate = std::wstring(Base, Length) + L"editors-test-" + std::to_wstring(Seed());
     if (::CreateDirectoryW(Candidate.c_str(), nullptr)) {
-      // With "/" between folders, as Qt gives paths back.
-      const std::u8string Utf8 = std::filesystem::path(Candidate).generic_u8string();
+      // With the system's "\\" between folders, as the windows show paths.
+      const std::u8string Utf8 = std::filesystem::path(Candidate).make_preferred().u8string();
       DirPath.assign(Utf8.begin(), Utf8.end());
       return;
     }

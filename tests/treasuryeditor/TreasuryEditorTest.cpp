@@ -15,7 +15,6 @@
 
 #include "Application.h"
 #include "Beep.h"
-#include "DesktopPalette.h"
 #include "Gestures.h"
 #include "FieldMap.h"
 #include "GameFiles.h"
@@ -188,6 +187,41 @@ TEST_F(TreasuryEditor, APasteCannotMakeALongLoadedAmountLongerThanEight) {
   EXPECT_EQ(F.AmtMaskEdit1->Text(), "-2147481");
 }
 
+// A long amount is shown whole: the field is drawn alike with its text
+// scrolled to the start and to the end, which it would not be were any of
+// it out of sight. It grows leftwards as far as the text needs, beside "BC".
+// Also run on the Windows desktop, with its fonts (so the game is dropped:
+// the system's Open dialog is not Qt's).
+TEST_F(TreasuryEditor, TheLongestAmountsShowWhole) {
+  TTempDir Dir;
+  TForm1& F = Form();
+  const auto Drawn = [&](int Cursor) {
+    F.AmtMaskEdit1->setCursorPosition(Cursor);
+    return F.AmtMaskEdit1->grab().toImage();
+  };
+  const struct {
+    std::initializer_list<std::uint8_t> Stored;
+    const char* Shown;
+  } Cases[] = {
+      {{0, 0, 0, 128}, "-2147483648"},
+      {{255, 255, 255, 127}, "2147483647"},
+      {{1, 54, 101, 196}, "-999999999"},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Shown);
+    const QUrl Game = QUrl::fromLocalFile(QString::fromStdString(MakeGame(Dir, Case.Stored)));
+    ASSERT_TRUE(testsupport::DropOn(F.Panel2, {{Game}, {}}));
+    ASSERT_EQ(F.AmtMaskEdit1->Text(), Case.Shown);
+    F.FileOpenButton1->setFocus();  // no blinking cursor in the pictures
+    EXPECT_TRUE(Drawn(0) == Drawn(static_cast<int>(F.AmtMaskEdit1->Text().size())));
+    EXPECT_EQ(F.AmtMaskEdit1->geometry().right(), 72 + 65 - 1);
+    EXPECT_LT(F.AmtMaskEdit1->geometry().right(), F.Label1->geometry().left());
+  }
+  // Back to its own size once the text fits.
+  TypeAmount("12345678");
+  EXPECT_EQ(F.AmtMaskEdit1->geometry(), QRect(72, 8, 65, 22));
+}
+
 TEST_F(TreasuryEditor, AnAmountThatIsNotANumberTouchesNoFile) {
   TTempDir Dir;
   const std::string Path = MakeGame(Dir, {232, 3, 0, 0});
@@ -288,7 +322,7 @@ TEST_F(TreasuryEditor, AFailedSaveKeepsTheAmountForAnotherTry) {
   std::filesystem::resize_file(Path, TreasuryField.Offset + 2);
   const TBytes Truncated = ReadWholeFile(Path);
   Save();
-  EXPECT_EQ(Status(), WritesMakeAnotherFile ? "Not saved: The file was replaced since it was opened"
+  EXPECT_EQ(Status(), WritesMakeAnotherFile ? "Not saved: The file was replaced"
                                             : "Not saved: Too short for a saved game");
   EXPECT_EQ(ReadWholeFile(Path), Truncated);
   EXPECT_EQ(F.AmtMaskEdit1->Text(), "77");
@@ -336,68 +370,6 @@ TEST_F(TreasuryEditor, AccessKeysOpenSaveAndQuit) {
   EXPECT_EQ(ReadWholeFile(Path), WithTreasury(Before, {233, 3, 0, 0}));
   PressKey(Qt::Key_Q, Qt::AltModifier);
   EXPECT_FALSE(F.isVisible());
-}
-
-// A desktop that prevents focus stealing shows a new window without
-// activating it. Whatever the user does to it before it is first active
-// stays done: the reset of the first activation has run before.
-TEST(TreasuryEditorBeforeActivation, WhatTheUserDoesThenStaysDone) {
-  TTempDir Dir;
-  const std::string Path = MakeGame(Dir, {232, 3, 0, 0});
-  const TBytes Before = ReadWholeFile(Path);
-  const struct {
-    const char* Gesture;
-    std::function<void(TForm1&)> Do;
-    std::function<void(TForm1&)> Check;
-  } Cases[] = {
-      {"drop a saved game",
-       [&](TForm1& F) {
-         ASSERT_TRUE(testsupport::DropOn(F.Panel2, {{QUrl::fromLocalFile(QString::fromStdString(Path))}, {}}));
-       },
-       [&](TForm1& F) {
-         EXPECT_EQ(F.AmtMaskEdit1->Text(), "1000");
-         EXPECT_EQ(F.FileNameLabel->Text(), QString::fromStdString(Path));
-         EXPECT_EQ(F.focusWidget(), F.AmtMaskEdit1);
-         QTest::keyClick(F.AmtMaskEdit1, Qt::Key_End);
-         QTest::keyClick(F.AmtMaskEdit1, Qt::Key_1);
-         testsupport::TUnexpectedDialogs Unexpected;
-         QTest::mouseClick(F.FileSaveButton1, Qt::LeftButton);
-         EXPECT_TRUE(Unexpected.Seen().isEmpty()) << Unexpected.Seen().join(", ").toStdString();
-         EXPECT_EQ(F.FileNameLabel->Text(), "Game Saved!");
-         EXPECT_EQ(ReadWholeFile(Path), WithTreasury(Before, {0x11, 0x27, 0, 0}));
-       }},
-      {"type an amount", [](TForm1& F) { QTest::keyClicks(F.AmtMaskEdit1, "42"); },
-       [](TForm1& F) {
-         EXPECT_EQ(F.AmtMaskEdit1->Text(), "42");
-         EXPECT_EQ(F.FileNameLabel->Text(), "Open a saved game...");
-       }},
-  };
-  window::TApplication::SetTitle("TAVREK Bucks");
-  for (const auto& Case : Cases) {
-    SCOPED_TRACE(Case.Gesture);
-    TForm1 F;
-    Form1 = &F;
-    F.show();
-    ASSERT_FALSE(F.isActiveWindow()) << "the platform activated the window at once";
-    Case.Do(F);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&F));
-    Case.Check(F);
-    Form1 = nullptr;
-  }
-}
-
-TEST(TreasuryEditorOnADarkDesktop, KeepsLightFacesBlackTextAndItsRedStatus) {
-  const auto Drawn = [] {
-    TForm1 F;
-    F.show();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&F));
-    testsupport::ExpectLightFacesAndBlackText({&F}, {{F.FileNameLabel, QColor(255, 0, 0)}});
-    return F.grab().toImage();
-  };
-  const QImage OnALightDesktop = Drawn();
-  testsupport::TDarkDesktop Dark;
-  const QImage OnADarkDesktop = Drawn();
-  EXPECT_TRUE(OnADarkDesktop == OnALightDesktop) << "the window looks different on a dark desktop";
 }
 
 TEST_F(TreasuryEditor, EveryControlHasANameForScreenReaders) {

@@ -9,6 +9,7 @@
 #include "Gestures.h"
 #include "Modal.h"
 #include "Money.h"
+#include "TreasuryEditorWindow.h"
 
 namespace editortests {
 namespace {
@@ -18,12 +19,14 @@ using testsupport::TBytes;
 
 class TTreasuryEditorUnderTest : public TEditorUnderTest {
  public:
-  TTreasuryEditorUnderTest() {
+  explicit TTreasuryEditorUnderTest(TShown Shown) {
     window::TApplication::SetTitle("TAVREK Bucks");
     Form = std::make_unique<TForm1>();
     Form1 = Form.get();
     Form->show();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    if (Shown == TShown::Active) {
+      EXPECT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    }
   }
   ~TTreasuryEditorUnderTest() override { Form1 = nullptr; }
 
@@ -42,14 +45,7 @@ class TTreasuryEditorUnderTest : public TEditorUnderTest {
     testsupport::ChooseInNextOpenDialog(Path);
     QTest::mouseClick(Form->FileOpenButton1, Qt::LeftButton);
   }
-  void Edit() override {
-    testsupport::WaitUntilFocused(Form.get());
-    Form->AmtMaskEdit1->setFocus();
-    QTest::keyClick(Form->AmtMaskEdit1, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(Form->AmtMaskEdit1, Qt::Key_Delete);
-    QTest::keyClicks(Form->AmtMaskEdit1, EditedText);
-    EXPECT_EQ(Form->AmtMaskEdit1->Text(), EditedText);
-  }
+  void Edit() override { treasurytests::TypeAmount(*Form, EditedText); }
   void Save() override {
     testsupport::TUnexpectedDialogs Unexpected;
     QTest::mouseClick(Form->FileSaveButton1, Qt::LeftButton);
@@ -58,6 +54,12 @@ class TTreasuryEditorUnderTest : public TEditorUnderTest {
 
   QString Status() const override { return Form->FileNameLabel->Text(); }
   const QLabel* StatusLabel() const override { return Form->FileNameLabel; }
+  void ShowLoadFailure(const savedgame::TFileStatus& Status) override { Form->ShowLoadFailure(Status); }
+  void ShowSaveFailure(const savedgame::TFileStatus& Status) override { Form->ShowSaveFailure(Status); }
+  std::vector<QString> OtherStatusTexts() const override {
+    return {"Open a saved game...", "Game Saved!", "No saved game is open"};
+  }
+  void ShowOtherStatusText(const QString& Text) override { Form->FileNameLabel->SetText(Text); }
   QString FileName() const override { return Form->FileName; }
   void ExpectShowsTheGame(const std::string& Path) const override {
     EXPECT_EQ(Form->FileNameLabel->Text(), QString::fromStdString(Path));
@@ -88,6 +90,22 @@ class TTreasuryEditorUnderTest : public TEditorUnderTest {
     return Form->FileName == QString::fromStdString(Opened) && Form->AmtMaskEdit1->Text() == EditedText;
   }
 
+  QList<QWidget*> LightFaces() const override { return {Form.get()}; }
+  QList<std::pair<QWidget*, QColor>> OwnTextColours() const override {
+    return {{Form->FileNameLabel, QColor(255, 0, 0)}};
+  }
+
+  std::vector<TGesture> Gestures() override {
+    TForm1& F = *Form;
+    return {
+        {"type an amount", [&F] { QTest::keyClicks(F.AmtMaskEdit1, "42"); },
+         [&F] {
+           EXPECT_EQ(F.AmtMaskEdit1->Text(), "42");
+           EXPECT_EQ(F.FileNameLabel->Text(), "Open a saved game...");
+         }},
+    };
+  }
+
  private:
   const QString EditedText = "-4321";
   std::unique_ptr<TForm1> Form;
@@ -96,6 +114,8 @@ class TTreasuryEditorUnderTest : public TEditorUnderTest {
 
 }  // namespace
 
-std::unique_ptr<TEditorUnderTest> MakeEditorUnderTest() { return std::make_unique<TTreasuryEditorUnderTest>(); }
+std::unique_ptr<TEditorUnderTest> MakeEditorUnderTest(TShown Shown) {
+  return std::make_unique<TTreasuryEditorUnderTest>(Shown);
+}
 
 }  // namespace editortests

@@ -19,6 +19,20 @@
 #include "Modal.h"
 #include "Money.h"
 
+namespace treasurytests {
+
+// Replaces the amount with Text as the user types it.
+inline void TypeAmount(TForm1& Window, const QString& Text) {
+  testsupport::WaitUntilFocused(&Window);
+  Window.AmtMaskEdit1->setFocus();
+  QTest::keyClick(Window.AmtMaskEdit1, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(Window.AmtMaskEdit1, Qt::Key_Delete);
+  QTest::keyClicks(Window.AmtMaskEdit1, Text);
+  ASSERT_EQ(Window.AmtMaskEdit1->Text(), Text);
+}
+
+}  // namespace treasurytests
+
 class TreasuryEditor : public testing::Test {
  protected:
   void SetUp() override {
@@ -46,15 +60,7 @@ class TreasuryEditor : public testing::Test {
     testsupport::ChooseInNextOpenDialog(Path);
     Click(Window->FileOpenButton1);
   }
-  // Replaces the amount with Text as the user types it.
-  void TypeAmount(const QString& Text) {
-    testsupport::WaitUntilFocused(Window.get());
-    Window->AmtMaskEdit1->setFocus();
-    QTest::keyClick(Window->AmtMaskEdit1, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(Window->AmtMaskEdit1, Qt::Key_Delete);
-    QTest::keyClicks(Window->AmtMaskEdit1, Text);
-    ASSERT_EQ(Window->AmtMaskEdit1->Text(), Text);
-  }
+  void TypeAmount(const QString& Text) { treasurytests::TypeAmount(*Window, Text); }
   // The Save button, when no message box should open.
   void Save() {
     testsupport::TUnexpectedDialogs Unexpected;

@@ -21,7 +21,7 @@ TEST_F(TreasuryEditor, APathOutsideTheCodePageShowsAsItIsAndSavesIntoThatFile) {
   TTempDir Dir;
   const std::string Folder = Dir.File("\xD0\x98\xD0\xB3\xD1\x80\xD0\xB0 & \xE6\xB8\xB8\xE6\x88\x8F");
   std::filesystem::create_directory(testsupport::FileSystemPath(Folder));
-  const std::string Path = Folder + "/Tom's #2.GAM";
+  const std::string Path = Folder + "\\Tom's #2.GAM";
   TGameImage(GameFileLength).Set(TreasuryField.Offset, {5, 0, 0, 0}).WriteTo(Path);
   const TBytes Before = ReadWholeFile(Path);
   TForm1& F = Form();

@@ -6,12 +6,18 @@
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QListView>
+#include <QHeaderView>
+#include <QStyle>
+#include <QTreeView>
 #include <QMessageBox>
 #include <QTimer>
+#include <chrono>
 #include <filesystem>
 #include <QMenu>
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDateTime>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
@@ -159,7 +165,7 @@ TEST_F(WindowLayer, LabelsShowMarkupAsPlainText) {
   EXPECT_FALSE(Label.toolTip().contains("<img"));
 }
 
-TEST_F(WindowLayer, LabelsShowEveryLineBreakOnOneLineAsASymbol) {
+TEST_F(WindowLayer, LabelsShowEveryLineBreakOnOneLineAsASymbolAndControlCharactersAsAMark) {
   const struct {
     const char* Name;
     QString Given;
@@ -171,6 +177,8 @@ TEST_F(WindowLayer, LabelsShowEveryLineBreakOnOneLineAsASymbol) {
       {"next line, line and paragraph separators", QString::fromUtf16(u"a\u0085b\u2028c\u2029d"),
        QString::fromUtf8("a\u23CEb\u23CEc\u23CEd")},
       {"a tab is no line break", "a\tb", "a\tb"},
+      {"control characters show as a mark", QString::fromUtf16(u"a\u0001\u001F\u007F\u0081\u009Fb"),
+       QString::fromUtf16(u"a\uFFFD\uFFFD\uFFFD\uFFFD\uFFFDb")},
   };
   // Plain, growing with its text, and wrapping as the treasury's status line does.
   window::TLabel Plain(Window.Client(), {0, 0, 200, 20});
@@ -376,24 +384,65 @@ TEST_F(TypingRule, AnEditThatInsertsLeavesAtMostEightEvenInALongerText) {
     QApplication::clipboard()->setText(Text);
     QTest::keyClick(Field, Qt::Key_V, Qt::ControlModifier);
   };
+  const auto Undo = [this] { QTest::keyClick(Field, Qt::Key_Z, Qt::ControlModifier); };
+  // The field's context menu, its item whose caption begins with Caption chosen with the keyboard.
+  const auto FromTheMenu = [this](const QString& Caption) {
+    QTimer::singleShot(0, [Caption] {
+      auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      ASSERT_NE(Menu, nullptr);
+      for (QAction* Item : Menu->actions())
+        if (Item->text().startsWith(Caption)) Menu->setActiveAction(Item);
+      ASSERT_TRUE(Menu->activeAction() && Menu->activeAction()->text().startsWith(Caption)) << Caption.toStdString();
+      QTest::keyClick(Menu, Qt::Key_Return);
+    });
+    QContextMenuEvent Event(QContextMenuEvent::Keyboard, Field->rect().center(), Field->mapToGlobal(Field->rect().center()));
+    QApplication::sendEvent(Field, &Event);
+  };
   const struct {
     const char* Edit;
+    const char* Loaded;
     std::function<void()> Do;
     const char* Shown;
     int Beeps;
   } Cases[] = {
-      {"paste ten digits over it all", [&] { Select(0, 11); Paste("9999999999"); }, "-2147483648", 1},
-      {"paste two digits over three", [&] { Select(0, 3); Paste("99"); }, "-2147483648", 1},
-      {"type a digit over two", [&] { Select(0, 2); QTest::keyClicks(Field, "5"); }, "-2147483648", 1},
-      {"type a digit over four, leaving eight", [&] { Select(0, 4); QTest::keyClicks(Field, "5"); }, "57483648", 0},
-      {"paste eight digits over it all", [&] { Select(0, 11); Paste("12345678"); }, "12345678", 0},
-      {"delete three", [&] { Select(1, 3); QTest::keyClick(Field, Qt::Key_Delete); }, "-7483648", 0},
-      {"delete one from the middle", [&] { Select(5, 1); QTest::keyClick(Field, Qt::Key_Delete); }, "-214783648", 0},
-      {"cut two", [&] { Select(9, 2); QTest::keyClick(Field, Qt::Key_X, Qt::ControlModifier); }, "-21474836", 0},
+      {"type a zero over two zeros", "1000000000", [&] { Select(1, 2); QTest::keyClicks(Field, "0"); },
+       "1000000000", 1},
+      {"type a one over \"21\"", "-2147483648", [&] { Select(1, 2); QTest::keyClicks(Field, "1"); },
+       "-2147483648", 1},
+      {"paste a digit over two alike", "1000000000", [&] { Select(3, 2); Paste("0"); }, "1000000000", 1},
+      {"delete, then undo", "-2147483648",
+       [&] { Select(1, 3); QTest::keyClick(Field, Qt::Key_Delete); Undo(); }, "-2147483648", 0},
+      {"delete, undo and redo", "-2147483648",
+       [&] {
+         Select(1, 3);
+         QTest::keyClick(Field, Qt::Key_Delete);
+         Undo();
+         QTest::keyClick(Field, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+       },
+       "-7483648", 0},
+      {"delete from the menu, then undo from the menu", "-2147483648",
+       [&] {
+         Select(4, 1);
+         FromTheMenu("Delete");
+         EXPECT_EQ(Field->Text(), "-214483648");
+         FromTheMenu("&Undo");
+       },
+       "-2147483648", 0},
+      {"delete a word backwards", "-2147483648",
+       [&] { QTest::keyClick(Field, Qt::Key_End); QTest::keyClick(Field, Qt::Key_Backspace, Qt::ControlModifier); },
+       "-", 0},
+      {"paste ten digits over it all", "-2147483648", [&] { Select(0, 11); Paste("9999999999"); }, "-2147483648", 1},
+      {"paste two digits over three", "-2147483648", [&] { Select(0, 3); Paste("99"); }, "-2147483648", 1},
+      {"type a digit over two", "-2147483648", [&] { Select(0, 2); QTest::keyClicks(Field, "5"); }, "-2147483648", 1},
+      {"type a digit over four, leaving eight", "-2147483648", [&] { Select(0, 4); QTest::keyClicks(Field, "5"); }, "57483648", 0},
+      {"paste eight digits over it all", "-2147483648", [&] { Select(0, 11); Paste("12345678"); }, "12345678", 0},
+      {"delete three", "-2147483648", [&] { Select(1, 3); QTest::keyClick(Field, Qt::Key_Delete); }, "-7483648", 0},
+      {"delete one from the middle", "-2147483648", [&] { Select(5, 1); QTest::keyClick(Field, Qt::Key_Delete); }, "-214783648", 0},
+      {"cut two", "-2147483648", [&] { Select(9, 2); QTest::keyClick(Field, Qt::Key_X, Qt::ControlModifier); }, "-21474836", 0},
   };
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Edit);
-    Field->SetText("-2147483648");
+    Field->SetText(Case.Loaded);
     Beeps = 0;
     Case.Do();
     EXPECT_EQ(Field->Text(), QString(Case.Shown));
@@ -558,6 +607,44 @@ TEST_F(WindowLayer, OpenDialogCanNeitherDeleteNorRenameNorMakeFolders) {
   });
   EXPECT_FALSE(Dialog.Execute());
   EXPECT_EQ(std::distance(fs::directory_iterator(Dir.Path()), fs::directory_iterator()), 2);
+}
+
+TEST_F(WindowLayer, OpenDialogOpensWithEveryColumnWhole) {
+  testsupport::TTempDir Dir;
+  testsupport::TGameImage(115000).WriteTo(Dir.File("LOOK.GAM"));
+  // Changed at one of the widest times to write: a 12-hour clock's 10 PM has
+  // two digits for the hour and PM.
+  const qint64 LateInTheYear = QDateTime(QDate(2026, 12, 28), QTime(22, 58, 58)).toSecsSinceEpoch();
+  std::filesystem::last_write_time(testsupport::FileSystemPath(Dir.File("LOOK.GAM")),
+                                   std::chrono::file_clock::from_sys(std::chrono::sys_seconds(std::chrono::seconds(LateInTheYear))));
+  std::filesystem::create_directory(testsupport::FileSystemPath(Dir.File("SAVES")));
+  window::TOpenDialog Dialog(&Window, "Saved Games (*.GAM)");
+  AnswerNextModal([&](QWidget* Modal) {
+    auto* List = Modal->findChild<QTreeView*>("treeView");
+    auto* Name = Modal->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_TRUE(List && Name);
+    Name->setText(QString::fromStdString(Dir.Path()));
+    QTest::keyClick(Name, Qt::Key_Return);
+    auto* Model = qobject_cast<QFileSystemModel*>(List->model());
+    ASSERT_NE(Model, nullptr);
+    const QModelIndex Folder = Model->index(QString::fromStdString(Dir.Path()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Model->rowCount(Folder) == 2 && !Model->type(Model->index(0, 0, Folder)).isEmpty(); }));
+    const QFontMetrics Metrics(List->font());
+    const int Margins = 2 * (List->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, List) + 1);
+    for (int Row = 0; Row < 2; ++Row) {
+      for (int Column = 1; Column <= 3; ++Column) {
+        const QModelIndex Item = Model->index(Row, Column, Folder);
+        const QString Text = Item.data().toString();
+        SCOPED_TRACE(Text.toStdString());
+        const QRect Cell = List->visualRect(Item);
+        EXPECT_GE(Cell.width(), Metrics.horizontalAdvance(Text) + Margins);
+        EXPECT_LE(Cell.right(), List->viewport()->width()) << "the column is out of sight";
+        EXPECT_EQ(List->header()->sectionSize(Column), Cell.width());
+      }
+    }
+    QTest::keyClick(Modal, Qt::Key_Escape);
+  });
+  EXPECT_FALSE(Dialog.Execute());
 }
 
 TEST_F(WindowLayer, MessageDialogHasOneDefaultButtonThatAnswersEsc) {

@@ -35,6 +35,11 @@ uninstall=$("${run[@]}" reg query "$key" /v UninstallString || true)
 grep -qF "$target\\Uninstall.exe" <<<"$uninstall" ||
   fail "no uninstaller among the installed programs"
 
+# The installer ran with no display, and so did the desktop process that it
+# started, which every later program of the prefix would share (with no
+# window made for any of them): end it, so that the programs' own display
+# goes to the next one.
+wineserver -k 2>/dev/null || true
 for kind in race treasury; do
   program=$installed/varnel.exe; [ $kind = treasury ] && program=$installed/coffrex.exe
   WINEPREFIX_TO_CHECK=$prefix bash "$source/tests/windows/program-under-wine.sh" $kind "$program" "${run[@]}"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts a Windows build of an editor under wine on a private X server, opens
-# a saved game with the keyboard through the Open dialog, makes one edit,
-# saves, quits, and checks every byte of the file.
+# the system's Open dialog and cancels it, then opens a saved game with the
+# keyboard through it, makes one edit, saves, quits, and checks every byte of
+# the file.
 # Usage: program-under-wine.sh race|treasury PROGRAM.exe RUNNER...
 # RUNNER is the command that runs a Windows program (scripts/windows/wine-run
 # with its prefix and DLL folders). WINEPREFIX_TO_CHECK is that prefix: the
@@ -10,6 +11,9 @@
 # program's desktop process opens the next test's X display.
 set -euo pipefail
 : "${WINEPREFIX_TO_CHECK:?the wine prefix of RUNNER}"
+export PYTHONPATH
+PYTHONPATH=$(cd "$(dirname "$0")" && pwd)  # saved_game_fields.py: the fields' offsets, read where it is
+export PYTHONDONTWRITEBYTECODE=1          # and no cache of it written beside it
 kind=$1 program=$2
 shift 2
 runner=("$@")
@@ -26,7 +30,9 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; [ -f "$work/program.log" ] && cat "$work/program.log"; exit 1; }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# -noreset: no reset (and no refused connection) when a short-lived client
+# such as xdotool is the last to leave.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start"
@@ -36,9 +42,11 @@ export DISPLAY=":$(head -n 1 "$work/display")"
 # the editors' fields a plain default race and a treasury of 1000 BC.
 python3 - "$work/GAME.GAM" <<'PY'
 import sys
-game = bytearray((i * 7 + 3) % 251 for i in range(111340 + 500))
-game[111277:111277 + 31] = bytes([2] + [0] * 30)   # the race record: defaults
-game[109120:109124] = (1000).to_bytes(4, "little")  # the treasury
+from saved_game_fields import span
+# As long as the C++ tests' games: 500 bytes past the last field.
+game = bytearray((i * 7 + 3) % 251 for i in range(span("NegativeBalanceMarkerB").stop + 500))
+game[span("RaceRecord")] = bytes([2] + [0] * 30)             # the race record: defaults
+game[span("TreasuryField")] = (1000).to_bytes(4, "little")  # the treasury
 open(sys.argv[1], "wb").write(game)
 PY
 cp "$work/GAME.GAM" "$work/BEFORE.GAM"
@@ -66,10 +74,19 @@ wait_for_window() {
 }
 keys() { sleep 0.3; xdotool key --delay 80 "$@"; }
 
+dialog_gone() {
+  for _ in $(seq 50); do xdotool search --onlyvisible --name '^Open$' >/dev/null 2>&1 || return 0; sleep 0.1; done
+  return 1
+}
+open_dialog() { if [ "$kind" = race ]; then keys F3; else keys alt+o; fi; wait_for_window Open; sleep 0.5; }
+
 wait_for_window "$caption"
-if [ "$kind" = race ]; then keys F3; else keys alt+o; fi
-wait_for_window Open
-sleep 0.5
+# The system's Open dialog, first cancelled with the keyboard: the program carries on.
+open_dialog
+keys Escape
+dialog_gone || fail "Esc did not close the Open dialog"
+wait_for_window "$caption"
+open_dialog
 xdotool type --delay 50 GAME.GAM
 # The first Return may only take the name completer's choice.
 for _ in 1 2 3; do
@@ -89,12 +106,13 @@ fi
 
 python3 - "$kind" "$work/BEFORE.GAM" "$work/GAME.GAM" <<'PY' || fail "the saved game does not hold the expected bytes"
 import sys, time
+from saved_game_fields import span
 kind, before, after = sys.argv[1:]
 expected = bytearray(open(before, "rb").read())
 if kind == "race":
-    expected[111277] = 3            # the next government; nothing else of the record changes
+    expected[span("RaceRecord").start] = 3  # the next government; nothing else of the record changes
 else:
-    expected[109120:109124] = (1234).to_bytes(4, "little")
+    expected[span("TreasuryField")] = (1234).to_bytes(4, "little")
 for _ in range(100):
     if open(after, "rb").read() == expected:
         sys.exit(0)
@@ -111,7 +129,12 @@ kill -0 "$program_pid" 2>/dev/null && fail "the program did not quit"
 wait "$program_pid" || fail "the program exited with $?"
 program_pid=""
 ls "$work" | grep -vxE 'GAME.GAM|BEFORE.GAM|program.log|display|xvfb.log' && fail "the program made files beside the game"
-"${runner[@]}" reg query 'HKCU\Software\QtProject' >/dev/null 2>&1 && fail "Qt wrote into the registry"
+# No key of the program's own (Qt's settings would be under QtProject, the
+# program's under its name): only the system's and wine's. What the system's
+# Open dialog remembers is the system's, under Microsoft.
+others=$("${runner[@]}" reg query 'HKCU\Software' 2>/dev/null | tr -d '\r' | grep -i '^HKEY_CURRENT_USER\\Software\\' |
+  grep -viE '\\(Microsoft|Wine|Classes|Policies)$' || true)
+[ -z "$others" ] || fail "keys of the program's own in the registry: $others"
 made=$(user_files)
 [ -z "$made" ] || fail "files made in the user's folders: $made"
 echo "$kind: opened, edited, saved and quit under wine; every byte as expected"

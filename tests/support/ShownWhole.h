@@ -1,0 +1,13 @@
+#pragma once
+// Whether a label's text can be read whole where it stands: on one line
+// inside the label, and not cut off by the edge of anything around it.
+
+#include <gtest/gtest.h>
+
+class QLabel;
+
+namespace testsupport {
+
+testing::AssertionResult ShownWhole(const QLabel* Label);
+
+}  // namespace testsupport
