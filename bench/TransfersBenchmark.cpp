@@ -59,9 +59,9 @@ const std::string& GameFile() {
 }
 
 // The file a save expects to find at GameFile(), as a load reports it.
-const TFileIdentity& GameIdentity() {
-  static const TFileIdentity Identity = LoadTreasury(GameFile()).Identity;
-  return Identity;
+TFileSeen& GameFileSeen() {
+  static TFileSeen Seen = LoadTreasury(GameFile()).File;
+  return Seen;
 }
 
 // Set by any call that did not do its whole job; the table is then refused.
@@ -133,15 +133,21 @@ void PlainTreasurySave() {
   FlushAndClose(Fd);
 }
 
+// A race save goes only into the file as it was loaded: each is prepared by a
+// load, outside its time, as a user's save follows an Open.
+TLoadedRace LoadedRace;
+void LoadTheRace() { LoadedRace = LoadRace(GameFile()); }
+
 void OurRaceLoad() { Expect(LoadRace(GameFile()).Status.Ok()); }
-void OurRaceSave() { Expect(SaveRace(GameFile(), GameIdentity(), SampleRace(), -3).Ok()); }
+void OurRaceSave() { Expect(SaveRace(GameFile(), LoadedRace.File, SampleRace(), -3).Ok()); }
 void OurTreasuryLoad() { Expect(LoadTreasury(GameFile()).Status.Ok()); }
-void OurTreasurySave() { Expect(SaveTreasury(GameFile(), GameIdentity(), 2500).Ok()); }
+void OurTreasurySave() { Expect(SaveTreasury(GameFile(), GameFileSeen(), 2500).Ok()); }
 
 struct TCase {
   const char* Label;
   void (*Run)();
   std::vector<double> Nanoseconds;  // per transfer, one for each round
+  void (*Prepare)() = nullptr;      // before each run, untimed
 };
 
 // One operation's cases: the floor first, each later one adding one thing to
@@ -175,6 +181,7 @@ void WaitForTheNextClockTick() {
 
 double TimeOnce(const TOperation& Operation, const TCase& Case) {
   if (!Operation.Writes) return TimeBatch(Case, Operation.Batch);
+  if (Case.Prepare) Case.Prepare();
   WaitForTheNextClockTick();
   return TimeBatch(Case, 1);
 }
@@ -212,7 +219,8 @@ int main(int ArgC, char** ArgV) {
     return 2;
   }
   // The race name and record first, so that a load reads a race.
-  Expect(SaveRace(GameFile(), GameIdentity(), SampleRace(), 5).Ok());
+  LoadTheRace();
+  Expect(SaveRace(GameFile(), LoadedRace.File, SampleRace(), 5).Ok());
 
   std::vector<TOperation> Operations = {
       {"race load", false,
@@ -225,7 +233,7 @@ int main(int ArgC, char** ArgV) {
         {"+ stat of the path before the open", PlainRaceSave<true, false, false>, {}},
         {"+ fstat of the open file", PlainRaceSave<true, true, false>, {}},
         {"+ rollback read before each pwrite (3 pread)", PlainRaceSave<true, true, true>, {}},
-        {"ours: SaveRace", OurRaceSave, {}}}},
+        {"ours: SaveRace", OurRaceSave, {}, LoadTheRace}}},
       {"treasury load", false,
        {{"floor: open, pread, close", PlainTreasuryLoad<false, false>, {}},
         {"+ stat of the path before the open", PlainTreasuryLoad<true, false>, {}},

@@ -12,20 +12,29 @@ game="$work/GAME.GAM"
 "$build/demo/make-demo-game" "$game"
 
 # Each transfer's calls in order; a call without a tag is the floor's.
-#   stat:     the path is looked at before the open (a folder, a pipe or a device is refused unopened)
-#   fstat:    the open file's identity and length
+#   path:     a handle that opens nothing (O_PATH), its fstat and its close: what
+#             the path leads to is looked at before anything is opened (a folder,
+#             a pipe or a device is refused unopened), and the file opened is
+#             that same one, through the handle
+#   lock:     a save's lock on the whole file, which another save waits for
+#   which:    a statx of the open file: which file it is (device, inode, birth
+#             time) and how it stands (change time, length)
 #   rollback: a field's old bytes, read before it is written (what a failed save puts back)
+#   reach:    a statx just before each write: the file still reaches past the field
+#   left:     a statx before a save's close: the file as the save left it, for
+#             the next save and for an undo after a failed close
 declare -A expected=(
-  [load]="stat:newfstatat openat fstat:newfstatat pread64 pread64 close"
-  [save]="stat:newfstatat openat fstat:newfstatat rollback:pread64 pwrite64 rollback:pread64 pwrite64
-          rollback:pread64 pwrite64 fdatasync close"
-  [treasury-load]="stat:newfstatat openat fstat:newfstatat pread64 close"
-  [treasury-save]="stat:newfstatat openat fstat:newfstatat rollback:pread64 pwrite64 fdatasync close"
+  [load]="path:openat path:newfstatat openat path:close which:statx pread64 pread64 close"
+  [save]="path:openat path:newfstatat openat path:close lock:fcntl which:statx
+          rollback:pread64 reach:statx pwrite64 rollback:pread64 reach:statx pwrite64
+          rollback:pread64 reach:statx pwrite64 fdatasync left:statx close"
+  [treasury-load]="path:openat path:newfstatat openat path:close which:statx pread64 close"
+  [treasury-save]="path:openat path:newfstatat openat path:close lock:fcntl which:statx
+                   rollback:pread64 reach:statx pwrite64 fdatasync left:statx close"
 )
+tags="path lock which rollback reach left"
 
-# Tags the calls between the two marker writes to descriptor -1, one a line:
-# a stat of a path, an fstat of a descriptor, and a pread64 of exactly the
-# bytes that the next call, a pwrite64, writes.
+# Tags the calls between the two marker writes to descriptor -1, one a line.
 classify() {
   awk '
     /^write\(-1, "begin"/ { on = 1; next }
@@ -33,21 +42,28 @@ classify() {
     !on { next }
     {
       call = $0; sub(/\(.*/, "", call)
+      fd = $0; sub(/^[a-z0-9_]+\(/, "", fd); sub(/[,)].*/, "", fd)
+      result = $0; sub(/.*= /, "", result); sub(/ .*/, "", result)
       where = ""
       if (match($0, /, [0-9]+, [0-9]+\) +=/)) { where = substr($0, RSTART, RLENGTH); gsub(/[ )=]/, "", where) }
       tag = ""
-      if (call == "newfstatat") tag = ($0 ~ /^newfstatat\(AT_FDCWD,/) ? "stat:" : "fstat:"
+      if (call == "openat" && $0 ~ /O_PATH/) { handle = result; tag = "path:" }
+      else if ((call == "newfstatat" || call == "close") && fd == handle) tag = "path:"
+      else if (call == "fcntl") tag = "lock:"
+      else if (call == "statx") tag = "which:"
       calls[++n] = call; wheres[n] = where; tags[n] = tag
     }
     END {
       for (i = 1; i <= n; ++i) {
-        if (calls[i] == "pread64" && calls[i + 1] == "pwrite64" && wheres[i] == wheres[i + 1]) tags[i] = "rollback:"
+        if (calls[i] == "statx" && calls[i + 1] == "pwrite64") tags[i] = "reach:"
+        if (calls[i] == "statx" && calls[i + 1] == "close") tags[i] = "left:"
+        if (calls[i] == "pread64" && calls[i + 2] == "pwrite64" && wheres[i] == wheres[i + 2]) tags[i] = "rollback:"
         print tags[i] calls[i]
       }
     }' "$1"
 }
 
-count() { tr ' ' '\n' <<<"$1" | grep -c "$2" || true; }
+count() { tr ' ' '\n' <<<"$1" | grep -c "^$2:" || true; }
 
 echo "System calls of one transfer (strace): the floor, then what our file layer adds to it"
 status=0
@@ -62,8 +78,9 @@ for operation in load save treasury-load treasury-save; do
     continue
   fi
   floor=$(tr ' ' '\n' <<<"$calls" | grep -v ':' | tr '\n' ' ' | sed 's/ $//')
-  printf '  %-14s %2d calls = floor %d (%s) + stat of the path %d + fstat %d + rollback reads %d\n' \
-    "$operation" "$(wc -w <<<"$calls")" "$(wc -w <<<"$floor")" "$floor" \
-    "$(count "$calls" '^stat:')" "$(count "$calls" '^fstat:')" "$(count "$calls" '^rollback:')"
+  added=""
+  for tag in $tags; do added+=" + $tag $(count "$calls" "$tag")"; done
+  printf '  %-14s %2d calls = floor %d (%s)%s\n' \
+    "$operation" "$(wc -w <<<"$calls")" "$(wc -w <<<"$floor")" "$floor" "$added"
 done
 exit $status

@@ -265,7 +265,7 @@ void TForm1::OpenChosenFile(const QString& Path) {
 void TForm1::ReadGameFile() {
   FileIsOpen = true;
   const savedgame::TLoadedRace Loaded = savedgame::LoadRace(window::PathForTheSystem(FileName));
-  FileIdentity = Loaded.Identity;  // none when the load failed
+  LoadedFile = Loaded.File;  // none when the load failed
   if (!Loaded.Status.Ok()) {
     // Nothing was read: no race is shown, Save stays refused, and the picks
     // on screen stay as they were. The home world, which shows only in its
@@ -291,7 +291,7 @@ void TForm1::Save1Click() {
                               QMessageBox::Critical, QStringLiteral("&OK"));
     return;
   }
-  const savedgame::TFileStatus Saved = savedgame::SaveRace(window::PathForTheSystem(FileName), FileIdentity,
+  const savedgame::TFileStatus Saved = savedgame::SaveRace(window::PathForTheSystem(FileName), LoadedFile,
                                                            GetRaceSettings(), Balance);
   if (!Saved.Ok()) {
     // The picks, the file and the open state stay, so the user can try again.
@@ -304,7 +304,7 @@ void TForm1::Save1Click() {
   FilenameLabel->SetHint({});
   FileIsOpen = false;
   FileName.clear();
-  FileIdentity = {};
+  LoadedFile = {};
   RaceNameLabel->SetText({});
   ShowPickPoints();
 }

@@ -9,12 +9,12 @@
 #include "Buttons.h"
 #include "Choices.h"
 #include "Dialogs.h"
+#include "FileIdentity.h"
 #include "FileStatus.h"
 #include "MainWindow.h"
 #include "NumericField.h"
 #include "RaceSettings.h"
 #include "Static.h"
-#include "SystemFile.h"
 
 class QAction;
 class QMenu;
@@ -113,8 +113,9 @@ class TForm1 : public window::TMainWindow {
   // The balance last shown; a save hands it to the file.
   std::int16_t Balance = 0;
   QString FileName;
-  // Which file FileName led to when it was loaded: a save writes into that one only.
-  savedgame::TFileIdentity FileIdentity;
+  // Which file FileName led to when it was loaded, and how it stood: a save
+  // writes into that one only, and only while it still stands so.
+  savedgame::TFileSeen LoadedFile;
   bool FileIsOpen = false;
 
  private:

@@ -1,7 +1,5 @@
 #include "FileStatus.h"
 
-#include "SystemFile.h"
-
 namespace savedgame {
 namespace {
 
@@ -12,6 +10,8 @@ std::string Words(TFileFailure Failure) {
     case TFileFailure::NotRegularFile: return "Not a regular file";
     case TFileFailure::DevicePath: return "Not a path to a saved game";
     case TFileFailure::Replaced: return "The file was replaced since it was opened";
+    case TFileFailure::Changed: return "The file changed since it was opened";
+    case TFileFailure::BeingSaved: return "Another program is saving this file";
     case TFileFailure::TooShort: return "Too short for a saved game";
     case TFileFailure::ReadError: return "Read error";
     case TFileFailure::WriteError: return "Write error";
@@ -25,19 +25,30 @@ std::string Words(TFileFailure Failure) {
 // where Words is too long, fewer that still say what happened.
 std::string LineWords(TFileFailure Failure) {
   if (Failure == TFileFailure::Replaced) return "The file was replaced";
+  if (Failure == TFileFailure::Changed) return "The file was changed";
   return Words(Failure);
 }
 
-std::string WithSystemWords(TFileFailure Failure, int OsError) {
+std::string WithSystemWords(TFileFailure Failure, const std::string& OsWords) {
   std::string Reason = Words(Failure);
-  if (OsError != 0) {
+  if (!OsWords.empty()) {
     Reason += ": ";
-    Reason += SystemErrorText(OsError);
+    Reason += OsWords;
   }
   return Reason;
 }
 
 constexpr const char* PartlyChanged = "; the file may be partly changed";
+
+// What the user can do about a failed save, where it is one thing.
+std::string Advice(TFileFailure Failure) {
+  switch (Failure) {
+    case TFileFailure::Replaced:
+    case TFileFailure::Changed: return "\nOpen it again to edit it as it is now.";
+    case TFileFailure::BeingSaved: return "\nSave again once it has finished.";
+    default: return {};
+  }
+}
 
 }  // namespace
 
@@ -48,10 +59,10 @@ std::string ShortReason(const TFileStatus& Status) {
 }
 
 std::string FullReason(const TFileStatus& Status) {
-  std::string Reason = WithSystemWords(Status.Failure, Status.OsError);
+  std::string Reason = WithSystemWords(Status.Failure, Status.OsWords);
   if (Status.PartlyChanged()) {
     Reason += "; putting the old bytes back failed too (";
-    Reason += WithSystemWords(Status.UndoFailure, Status.UndoOsError);
+    Reason += WithSystemWords(Status.UndoFailure, Status.UndoOsWords);
     Reason += ")";
     Reason += PartlyChanged;
   }
@@ -59,7 +70,7 @@ std::string FullReason(const TFileStatus& Status) {
 }
 
 TFailureText FailureText(const std::string& Prefix, const TFileStatus& Status, const std::string& Path) {
-  return {Prefix + ShortReason(Status), Prefix + FullReason(Status) + "\n" + Path};
+  return {Prefix + ShortReason(Status), Prefix + FullReason(Status) + Advice(Status.Failure) + "\n" + Path};
 }
 
 }  // namespace savedgame

@@ -1,7 +1,8 @@
 #pragma once
-// The outcome of a file operation: success, or what failed and the operating
-// system's error number so that a window can show both. A failed save also
-// says whether its old bytes could be put back.
+// The outcome of a file operation: success, or what failed with the operating
+// system's error number and its own words for it, taken at the moment of the
+// failure, so that a window can show both. A failed save also says whether
+// its old bytes could be put back.
 
 #include <string>
 
@@ -13,6 +14,8 @@ enum class TFileFailure {
   NotRegularFile,
   DevicePath,  // a path in the system's device namespace (\\.\ on Windows), not a file's
   Replaced,
+  Changed,     // the race editor's file was written since it was loaded
+  BeingSaved,  // another save of the same file did not end within a short wait
   TooShort,
   ReadError,
   WriteError,
@@ -27,14 +30,21 @@ struct TFileStatus {
   // None when they are all back (or nothing had been written).
   TFileFailure UndoFailure = TFileFailure::None;
   int UndoOsError = 0;
+  // The system's own words for OsError and UndoOsError (empty for 0).
+  std::string OsWords{};
+  std::string UndoOsWords{};
 
   bool Ok() const { return Failure == TFileFailure::None; }
   // The file may hold some of the new bytes.
   bool PartlyChanged() const { return UndoFailure != TFileFailure::None; }
-  bool operator==(const TFileStatus&) const = default;
+  // The same outcome: the words follow from the numbers.
+  bool operator==(const TFileStatus& Other) const {
+    return Failure == Other.Failure && OsError == Other.OsError && UndoFailure == Other.UndoFailure &&
+           UndoOsError == Other.UndoOsError;
+  }
 };
 
-inline constexpr TFileStatus FileSuccess{};
+inline const TFileStatus FileSuccess{};
 
 // A few words for a status line, e.g. "Cannot open the file": short enough
 // to be read whole in either editor's status line after "Not saved: ".
@@ -43,8 +53,8 @@ std::string ShortReason(const TFileStatus& Status);
 std::string FullReason(const TFileStatus& Status);
 
 // A failure as a window shows it: a few words on its status line after
-// Prefix (such as "Not saved: "), and the whole reason with the path for
-// when the mouse rests there.
+// Prefix (such as "Not saved: "), and the whole reason, what to do where
+// there is one thing to do, and the path, for when the mouse rests there.
 struct TFailureText {
   std::string Line;
   std::string Hint;

@@ -1,63 +1,37 @@
 #include "RaceFile.h"
 
 #include "FieldMap.h"
-#include "FileSteps.h"
+#include "FieldTransfer.h"
 #include "RaceRecordCodec.h"
-#include "SavedGameFile.h"
 
 namespace savedgame {
-namespace {
-
-TFileStatus WriteByteAt(TSavedGameFile& File, const TField& Field, std::uint8_t Value) {
-  File.Seek(Field.Offset);
-  const std::uint8_t Byte[1] = {Value};
-  return File.Write(Byte);
-}
-
-TFileStatus ReadRace(const std::string& FileName, TRaceNameBytes& Name, TRaceRecordBytes& Record,
-                     TFileIdentity& Identity) {
-  TSavedGameFile File;
-  RETURN_IF_FAILED(File.OpenForReading(FileName));
-  Identity = File.Identity();
-  RETURN_IF_FAILED(File.RequireLength(RaceFileMinimumLength));
-  File.Seek(RaceNameField.Offset);
-  RETURN_IF_FAILED(File.Read(Name));
-  File.Seek(RaceRecord.Offset);
-  RETURN_IF_FAILED(File.Read(Record));
-  return File.Close();
-}
-
-}  // namespace
 
 TLoadedRace LoadRace(const std::string& FileName) {
   TRaceNameBytes Name{};
   TRaceRecordBytes Record{};
+  const TFieldRead Fields[] = {{RaceNameField.Offset, Name}, {RaceRecord.Offset, Record}};
   TLoadedRace Loaded;
-  Loaded.Status = ReadRace(FileName, Name, Record, Loaded.Identity);
+  Loaded.Status = ReadFields(FileName, RaceFileMinimumLength, Fields, Loaded.File);
   if (Loaded.Status.Ok()) {
     Loaded.RaceName = DecodeRaceName(Name);
     Loaded.Settings = DecodeRaceRecord(Record);
-  } else {
-    Loaded.Identity = {};
   }
   return Loaded;
 }
 
-TFileStatus SaveRace(const std::string& FileName, const TFileIdentity& Loaded, const TRaceSettings& Settings,
+TFileStatus SaveRace(const std::string& FileName, TFileSeen& Loaded, const TRaceSettings& Settings,
                      std::int16_t Balance) {
   const TRaceRecordBytes Record = EncodeRaceRecord(Settings);
+  const std::uint8_t MarkerA[] = {NegativeBalanceMarkerAValue};
+  const std::uint8_t MarkerB[] = {NegativeBalanceMarkerBValue};
+  // The record alone, or, for a negative balance, between the two markers.
+  TFieldWrite Fields[3];
+  std::size_t Count = 0;
   const bool Negative = Balance < 0;
-  TSavedGameFile File;
-  RETURN_IF_FAILED(File.OpenForWriting(FileName, Loaded));
-  RETURN_IF_FAILED(File.RequireLength(RaceFileMinimumLength));
-  if (Negative)
-    RETURN_IF_FAILED(WriteByteAt(File, NegativeBalanceMarkerA, NegativeBalanceMarkerAValue));
-  File.Seek(RaceRecord.Offset);
-  RETURN_IF_FAILED(File.Write(Record));
-  if (Negative)
-    RETURN_IF_FAILED(WriteByteAt(File, NegativeBalanceMarkerB, NegativeBalanceMarkerBValue));
-  RETURN_IF_FAILED(File.Flush());
-  return File.Close();
+  if (Negative) Fields[Count++] = {NegativeBalanceMarkerA.Offset, MarkerA};
+  Fields[Count++] = {RaceRecord.Offset, Record};
+  if (Negative) Fields[Count++] = {NegativeBalanceMarkerB.Offset, MarkerB};
+  return WriteFields(FileName, Loaded, true, RaceFileMinimumLength, std::span(Fields, Count));
 }
 
 }  // namespace savedgame

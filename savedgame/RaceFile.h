@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "FileIdentity.h"
 #include "FileStatus.h"
 #include "RaceSettings.h"
-#include "SystemFile.h"
 
 namespace savedgame {
 
@@ -14,7 +14,7 @@ struct TLoadedRace {
   TFileStatus Status;
   std::string RaceName;    // UTF-8
   TRaceSettings Settings;  // the defaults unless Status is Ok
-  TFileIdentity Identity;  // which file was read, for the save
+  TFileSeen File;          // which file was read, and how it stood, for the save
 };
 
 // Reads the race name and the race record. A file too short to hold every
@@ -23,10 +23,13 @@ TLoadedRace LoadRace(const std::string& FileName);
 
 // Writes the race record; when Balance is negative the game also expects the
 // two marker bytes, written before and after it. Nothing is written unless
-// FileName still leads to the file that was loaded (Loaded) and it is long
-// enough to be a saved game. Success means the bytes are on the disk; a
-// failure leaves the file as it was, unless the status says otherwise.
-TFileStatus SaveRace(const std::string& FileName, const TFileIdentity& Loaded, const TRaceSettings& Settings,
+// FileName still leads to the file that was loaded (Loaded), unchanged since
+// (the window shows what was read from it), and it is long enough to be a
+// saved game. Success means the bytes are on the disk; a failure leaves the
+// file as it was, unless the status says otherwise. After a failure that
+// left it as it was, Loaded is the file as it is now (putting the old bytes
+// back changes it too), for another try.
+TFileStatus SaveRace(const std::string& FileName, TFileSeen& Loaded, const TRaceSettings& Settings,
                      std::int16_t Balance);
 
 }  // namespace savedgame

@@ -1,6 +1,8 @@
 #include "RaceRecordCodec.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 namespace savedgame {
 namespace {
@@ -75,14 +77,16 @@ struct TPairBytes {
     if (Second == 1) return SecondChoice;
     return NeitherChoice;
   }
+  // A choice outside 0..2 is written as the nearest one, the way the window shows it.
+  std::pair<std::uint8_t, std::uint8_t> Encode(int Choice) const {
+    const int Clamped = std::clamp(Choice, 0, 2);
+    return {EncodeFlag(Clamped == FirstChoice), EncodeFlag(Clamped == SecondChoice)};
+  }
 };
 
 constexpr TPairBytes CybLithPair{1, 2, 0};   // cybernetic, lithovore, neither
 constexpr TPairBytes CharismaPair{0, 2, 1};  // repulsive, charismatic, neither
 constexpr TPairBytes CreativePair{0, 2, 1};  // uncreative, creative, neither
-
-// Choices in range 0..2, clamped the way the window shows them.
-int ThreeChoice(int Choice) { return std::clamp(Choice, 0, 2); }
 
 }  // namespace
 
@@ -130,9 +134,6 @@ TRaceSettings DecodeRaceRecord(const TRaceRecordBytes& B) {
 }
 
 TRaceRecordBytes EncodeRaceRecord(const TRaceSettings& S) {
-  const int CybLith = ThreeChoice(S.CybLith);
-  const int Charisma = ThreeChoice(S.Charisma);
-  const int Creative = ThreeChoice(S.Creative);
   TRaceRecordBytes B{};
   // The window shows no government for anything outside 0..7; the game stores that as 255.
   B[0] = (S.Govt >= 0 && S.Govt <= 7) ? static_cast<std::uint8_t>(S.Govt) : std::uint8_t{255};
@@ -152,12 +153,9 @@ TRaceRecordBytes EncodeRaceRecord(const TRaceSettings& S) {
   B[14] = EncodeFlag(S.Large);
   B[15] = S.Poor ? std::uint8_t{255} : S.Rich ? std::uint8_t{1} : std::uint8_t{0};
   B[16] = EncodeFlag(S.Artifact);
-  B[17] = EncodeFlag(CybLith == 1);
-  B[18] = EncodeFlag(CybLith == 2);
-  B[19] = EncodeFlag(Charisma == 0);
-  B[20] = EncodeFlag(Charisma == 2);
-  B[21] = EncodeFlag(Creative == 0);
-  B[22] = EncodeFlag(Creative == 2);
+  std::tie(B[17], B[18]) = CybLithPair.Encode(S.CybLith);
+  std::tie(B[19], B[20]) = CharismaPair.Encode(S.Charisma);
+  std::tie(B[21], B[22]) = CreativePair.Encode(S.Creative);
   B[23] = EncodeFlag(S.Tolerant);
   B[24] = EncodeFlag(S.Trader);
   B[25] = EncodeFlag(S.Telepath);

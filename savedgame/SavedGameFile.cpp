@@ -1,68 +1,115 @@
 #include "SavedGameFile.h"
 
+#include <utility>
+
 #include "FileSteps.h"
 
 namespace savedgame {
+namespace {
 
-TFileStatus TSavedGameFile::OpenForReading(const std::string& FileName) {
-  WrittenCount = 0;
-  Position = 0;
-  return System.Open(FileName, TAccess::Read);
+TSystemFileMaker& CurrentMaker() {
+  static TSystemFileMaker Maker;
+  return Maker;
 }
 
-TFileStatus TSavedGameFile::OpenForWriting(const std::string& FileName, const TFileIdentity& LoadedFile) {
+std::unique_ptr<TSystemFile> NewSystemFile() {
+  const TSystemFileMaker& Maker = CurrentMaker();
+  return Maker ? Maker() : NewNativeFile();
+}
+
+// TooShort unless the file still reaches End: a field is never written past
+// the end of a file that was cut short after it was opened.
+TFileStatus RequireReach(TSystemFile& File, std::uint64_t End) {
+  TFileSeen Now;
+  RETURN_IF_FAILED(File.Look(Now));
+  if (Now.Version.Length < End) return {TFileFailure::TooShort, 0};
+  return FileSuccess;
+}
+
+TFileStatus WithUndoFailure(TFileStatus Failure, const TFileStatus& UndoStatus) {
+  Failure.UndoFailure = UndoStatus.Failure;
+  Failure.UndoOsError = UndoStatus.OsError;
+  Failure.UndoOsWords = UndoStatus.OsWords;
+  return Failure;
+}
+
+}  // namespace
+
+void SetSystemFileMaker(TSystemFileMaker Maker) { CurrentMaker() = std::move(Maker); }
+
+TFileStatus TSavedGameFile::Open(const std::string& FileName, TAccess Access) {
   WrittenCount = 0;
-  Position = 0;
-  RETURN_IF_FAILED(System.Open(FileName, TAccess::ReadWrite));
-  if (System.Identity() != LoadedFile) {
-    // Another file now stands at the path (moved there, linked, or the game
-    // wrote a new save): what the window shows is not from it. Nothing was
-    // written, so its close can lose nothing.
-    System.Close();
-    return {TFileFailure::Replaced, 0};
+  LeftAs.reset();
+  System = NewSystemFile();
+  return System->Open(FileName, Access);
+}
+
+TFileStatus TSavedGameFile::OpenForReading(const std::string& FileName) { return Open(FileName, TAccess::Read); }
+
+TFileStatus TSavedGameFile::OpenForWriting(const std::string& FileName, const TFileSeen& Loaded,
+                                           bool MustBeUnchanged) {
+  RETURN_IF_FAILED(Open(FileName, TAccess::ReadWrite));
+  // Another file now stands at the path (moved there, linked, or the game
+  // wrote a new save), or the file was written since: what the window shows
+  // is not from it. Nothing was written, so its close can lose nothing.
+  TFileFailure Refusal = TFileFailure::None;
+  if (System->Seen().Identity != Loaded.Identity) Refusal = TFileFailure::Replaced;
+  else if (MustBeUnchanged && System->Seen().Version != Loaded.Version) Refusal = TFileFailure::Changed;
+  if (Refusal != TFileFailure::None) {
+    System->Close();
+    return {Refusal, 0};
   }
   Path = FileName;
-  Loaded = LoadedFile;
   return FileSuccess;
 }
+
+TFileSeen TSavedGameFile::Seen() const { return System ? System->Seen() : TFileSeen{}; }
 
 TFileStatus TSavedGameFile::RequireLength(std::uint64_t MinimumLength) const {
-  if (System.Length() < MinimumLength) return {TFileFailure::TooShort, 0};
+  if (Seen().Version.Length < MinimumLength) return {TFileFailure::TooShort, 0};
   return FileSuccess;
 }
 
-TFileStatus TSavedGameFile::Read(std::span<std::uint8_t> Buffer) {
-  RETURN_IF_FAILED(System.ReadAt(Position, Buffer));
-  Position += Buffer.size();
-  return FileSuccess;
+TFileStatus TSavedGameFile::ReadAt(std::uint64_t Offset, std::span<std::uint8_t> Buffer) {
+  return System->ReadAt(Offset, Buffer);
 }
 
-TFileStatus TSavedGameFile::Write(std::span<const std::uint8_t> Bytes) {
+TFileStatus TSavedGameFile::WriteAt(std::uint64_t Offset, std::span<const std::uint8_t> Bytes) {
   // More than a field of a saved game: a mistake of the caller, with no system error.
   if (Bytes.size() > MaxWrite || WrittenCount == MaxFields) return Undo({TFileFailure::WriteError, 0});
   TWrittenField& Field = Written[WrittenCount];
-  Field.Offset = Position;
+  Field.Offset = Offset;
   Field.Width = 0;
-  const TFileStatus Kept = System.ReadAt(Position, std::span(Field.OldBytes).first(Bytes.size()));
+  const TFileStatus Kept = System->ReadAt(Offset, std::span(Field.OldBytes).first(Bytes.size()));
+  // A file that ends before the field's old bytes do was cut short since it was opened.
+  if (Kept.Failure == TFileFailure::ReadError && Kept.OsError == 0) return Undo({TFileFailure::TooShort, 0});
   if (!Kept.Ok()) return Undo(Kept);
+  const TFileStatus Reach = RequireReach(*System, Offset + Bytes.size());
+  if (!Reach.Ok()) return Undo(Reach);
 
   // From here on the field counts as written, as far as its bytes went in.
   ++WrittenCount;
-  const TFileStatus Status = System.WriteAt(Position, Bytes, Field.Width);
+  const TFileStatus Status = System->WriteAt(Offset, Bytes, Field.Width);
   if (!Status.Ok()) return Undo(Status);
-  Position += Bytes.size();
   return FileSuccess;
 }
 
 TFileStatus TSavedGameFile::Flush() {
-  const TFileStatus Status = System.Flush();
+  const TFileStatus Status = System->Flush();
   if (!Status.Ok()) return Undo(Status);
   return FileSuccess;
 }
 
 TFileStatus TSavedGameFile::Close() {
-  const TFileStatus Status = System.Close();
-  if (!Status.Ok() && WrittenCount > 0) return UndoAfterClose(Status);
+  if (!System) return FileSuccess;
+  const bool Saving = WrittenCount > 0;
+  if (Saving) {
+    const TFileStatus Looked = System->Look(Saved);
+    if (!Looked.Ok()) return Undo(Looked);
+  }
+  const TFileStatus Status = System->Close();
+  if (!Status.Ok() && Saving) return UndoAfterClose(Status);
+  if (Saving) LeftAs = Saved;
   WrittenCount = 0;
   return Status;
 }
@@ -70,36 +117,35 @@ TFileStatus TSavedGameFile::Close() {
 TFileStatus TSavedGameFile::PutBackOldBytes(TSystemFile& File) {
   while (WrittenCount > 0) {
     const TWrittenField& Field = Written[WrittenCount - 1];
-    std::size_t Done = 0;
-    RETURN_IF_FAILED(File.WriteAt(Field.Offset, std::span(Field.OldBytes).first(Field.Width), Done));
+    if (Field.Width > 0) {
+      RETURN_IF_FAILED(RequireReach(File, Field.Offset + Field.Width));
+      std::size_t Done = 0;
+      RETURN_IF_FAILED(File.WriteAt(Field.Offset, std::span(Field.OldBytes).first(Field.Width), Done));
+    }
     --WrittenCount;
   }
-  return File.Flush();
+  RETURN_IF_FAILED(File.Flush());
+  TFileSeen Now;
+  if (File.Look(Now).Ok()) LeftAs = Now;
+  return FileSuccess;
 }
-
-namespace {
-
-TFileStatus WithUndoFailure(TFileStatus Failure, const TFileStatus& UndoStatus) {
-  Failure.UndoFailure = UndoStatus.Failure;
-  Failure.UndoOsError = UndoStatus.OsError;
-  return Failure;
-}
-
-}  // namespace
 
 TFileStatus TSavedGameFile::Undo(TFileStatus Failure) {
   if (WrittenCount == 0) return Failure;
-  return WithUndoFailure(Failure, PutBackOldBytes(System));
+  return WithUndoFailure(Failure, PutBackOldBytes(*System));
 }
 
 TFileStatus TSavedGameFile::UndoAfterClose(TFileStatus Failure) {
-  // The system has let the file go: open it again, only if it is the same file.
-  TSystemFile Again;
-  TFileStatus Reopened = Again.Open(Path, TAccess::ReadWrite);
-  if (Reopened.Ok() && Again.Identity() != Loaded) Reopened = {TFileFailure::Replaced, 0};
+  // The system has let the file go, and with it this save's lock: open it
+  // again, and put the old bytes back only into the same file, as this save
+  // left it (not after another save, or the game, wrote it meanwhile).
+  const std::unique_ptr<TSystemFile> Again = NewSystemFile();
+  TFileStatus Reopened = Again->Open(Path, TAccess::ReadWrite);
+  if (Reopened.Ok() && Again->Seen().Identity != Saved.Identity) Reopened = {TFileFailure::Replaced, 0};
+  else if (Reopened.Ok() && Again->Seen().Version != Saved.Version) Reopened = {TFileFailure::Changed, 0};
   if (!Reopened.Ok()) return WithUndoFailure(Failure, Reopened);
-  TFileStatus UndoStatus = PutBackOldBytes(Again);
-  const TFileStatus Closed = Again.Close();
+  TFileStatus UndoStatus = PutBackOldBytes(*Again);
+  const TFileStatus Closed = Again->Close();
   if (UndoStatus.Ok()) UndoStatus = Closed;
   return WithUndoFailure(Failure, UndoStatus);
 }

@@ -10,13 +10,23 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
+#include "FileIdentity.h"
 #include "FileStatus.h"
 #include "SystemFile.h"
 
 namespace savedgame {
+
+// Where every saved-game file gets its system files: this system's own,
+// unless a test has put a maker of its own in place. An empty Maker puts the
+// system's own back.
+using TSystemFileMaker = std::function<std::unique_ptr<TSystemFile>()>;
+void SetSystemFileMaker(TSystemFileMaker Maker);
 
 class TSavedGameFile {
  public:
@@ -25,22 +35,22 @@ class TSavedGameFile {
   TSavedGameFile& operator=(const TSavedGameFile&) = delete;
 
   TFileStatus OpenForReading(const std::string& FileName);
-  // Refused with Replaced unless the path still leads to the file Loaded.
-  TFileStatus OpenForWriting(const std::string& FileName, const TFileIdentity& Loaded);
+  // Refused with Replaced unless the path still leads to the file Loaded,
+  // and when MustBeUnchanged, with Changed unless it still stands as then.
+  TFileStatus OpenForWriting(const std::string& FileName, const TFileSeen& Loaded, bool MustBeUnchanged);
 
-  // The file that is open, to tell on a later save whether it is still there.
-  TFileIdentity Identity() const { return System.Identity(); }
+  // The file that is open, and how it stood when opened.
+  TFileSeen Seen() const;
   // TooShort unless the file held at least MinimumLength bytes when opened.
   TFileStatus RequireLength(std::uint64_t MinimumLength) const;
 
-  // Position at an absolute offset from the start of the file.
-  void Seek(std::uint32_t Offset) { Position = Offset; }
-  // Read exactly Buffer.size() bytes at the position and advance it.
-  TFileStatus Read(std::span<std::uint8_t> Buffer);
-  // Write one field (at most MaxWrite bytes) over the bytes at the position
-  // and advance it. Its old bytes are read and kept first; should the write
-  // fail, every field written since the open gets its old bytes back.
-  TFileStatus Write(std::span<const std::uint8_t> Bytes);
+  // Read exactly Buffer.size() bytes at Offset.
+  TFileStatus ReadAt(std::uint64_t Offset, std::span<std::uint8_t> Buffer);
+  // Write one field (at most MaxWrite bytes) over the bytes at Offset. Its
+  // old bytes are read and kept first, and the file must still reach past
+  // the field (TooShort otherwise: a save never makes a file longer); should
+  // anything fail, every field written since the open gets its old bytes back.
+  TFileStatus WriteAt(std::uint64_t Offset, std::span<const std::uint8_t> Bytes);
   static constexpr std::size_t MaxWrite = 32;  // more than any field of a saved game
   static constexpr std::size_t MaxFields = 4;  // fields one save may write
 
@@ -50,6 +60,10 @@ class TSavedGameFile {
   // Release the file. After a save, a failure here too puts the old bytes back.
   TFileStatus Close();
 
+  // After a save, or a failed save whose old bytes are all back: the file as
+  // this save left it (putting old bytes back changes it too).
+  std::optional<TFileSeen> Left() const { return LeftAs; }
+
  private:
   struct TWrittenField {
     std::uint64_t Offset = 0;
@@ -57,16 +71,19 @@ class TSavedGameFile {
     std::array<std::uint8_t, MaxWrite> OldBytes{};
   };
 
+  TFileStatus Open(const std::string& FileName, TAccess Access);
   // Puts back the old bytes of every field written, the last first, and
   // flushes them; Failure is then what went wrong, with its own words.
   TFileStatus Undo(TFileStatus Failure);
   TFileStatus UndoAfterClose(TFileStatus Failure);
   TFileStatus PutBackOldBytes(TSystemFile& File);
 
-  TSystemFile System;
+  std::unique_ptr<TSystemFile> System;
   std::string Path;
-  TFileIdentity Loaded;
-  std::uint64_t Position = 0;
+  // The file once this save's bytes were on the disk: the undo after a
+  // failed close writes only into a file that still is and stands so.
+  TFileSeen Saved;
+  std::optional<TFileSeen> LeftAs;
   std::array<TWrittenField, MaxFields> Written{};
   std::size_t WrittenCount = 0;
 };

@@ -1,8 +1,7 @@
 #include "Treasury.h"
 
 #include "FieldMap.h"
-#include "FileSteps.h"
-#include "SavedGameFile.h"
+#include "FieldTransfer.h"
 
 namespace savedgame {
 
@@ -18,39 +17,20 @@ std::int32_t DecodeTreasury(const std::array<std::uint8_t, 4>& Bytes) {
   return static_cast<std::int32_t>(Bits);  // two's complement, as C++20 defines it
 }
 
-namespace {
-
-TFileStatus ReadTreasury(const std::string& FileName, std::array<std::uint8_t, 4>& Bytes,
-                         TFileIdentity& Identity) {
-  TSavedGameFile File;
-  RETURN_IF_FAILED(File.OpenForReading(FileName));
-  Identity = File.Identity();
-  RETURN_IF_FAILED(File.RequireLength(TreasuryFileMinimumLength));
-  File.Seek(TreasuryField.Offset);
-  RETURN_IF_FAILED(File.Read(Bytes));
-  return File.Close();
-}
-
-}  // namespace
-
 TLoadedTreasury LoadTreasury(const std::string& FileName) {
   std::array<std::uint8_t, 4> Bytes{};
+  const TFieldRead Fields[] = {{TreasuryField.Offset, Bytes}};
   TLoadedTreasury Loaded;
-  Loaded.Status = ReadTreasury(FileName, Bytes, Loaded.Identity);
+  Loaded.Status = ReadFields(FileName, TreasuryFileMinimumLength, Fields, Loaded.File);
   if (Loaded.Status.Ok()) Loaded.Amount = DecodeTreasury(Bytes);
-  else Loaded.Identity = {};
   return Loaded;
 }
 
-TFileStatus SaveTreasury(const std::string& FileName, const TFileIdentity& Loaded, std::int32_t Amount) {
+TFileStatus SaveTreasury(const std::string& FileName, TFileSeen& Loaded, std::int32_t Amount) {
   const std::array<std::uint8_t, 4> Bytes = EncodeTreasury(Amount);
-  TSavedGameFile File;
-  RETURN_IF_FAILED(File.OpenForWriting(FileName, Loaded));
-  RETURN_IF_FAILED(File.RequireLength(TreasuryFileMinimumLength));
-  File.Seek(TreasuryField.Offset);
-  RETURN_IF_FAILED(File.Write(Bytes));
-  RETURN_IF_FAILED(File.Flush());
-  return File.Close();
+  const TFieldWrite Fields[] = {{TreasuryField.Offset, Bytes}};
+  // The amount is typed by the user: how the rest of the file stands does not matter.
+  return WriteFields(FileName, Loaded, false, TreasuryFileMinimumLength, Fields);
 }
 
 }  // namespace savedgame

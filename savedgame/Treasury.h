@@ -5,15 +5,15 @@
 #include <cstdint>
 #include <string>
 
+#include "FileIdentity.h"
 #include "FileStatus.h"
-#include "SystemFile.h"
 
 namespace savedgame {
 
 struct TLoadedTreasury {
   TFileStatus Status;
   std::int32_t Amount = 0;  // 0 unless Status is Ok
-  TFileIdentity Identity;   // which file was read, for the saves
+  TFileSeen File;           // which file was read, for the saves
 };
 
 // The amount is stored as a signed 32-bit integer, lowest byte first.
@@ -22,8 +22,11 @@ std::int32_t DecodeTreasury(const std::array<std::uint8_t, 4>& Bytes);
 
 TLoadedTreasury LoadTreasury(const std::string& FileName);
 // Nothing is written unless FileName still leads to the file that was loaded
-// (Loaded) and it is long enough. Success means the bytes are on the disk; a
-// failure leaves the file as it was, unless the status says otherwise.
-TFileStatus SaveTreasury(const std::string& FileName, const TFileIdentity& Loaded, std::int32_t Amount);
+// (Loaded; what the file holds beside the amount may have changed since) and
+// it is long enough. Success means the bytes are on the disk; a failure
+// leaves the file as it was, unless the status says otherwise. After a save,
+// and after a failure that left the file as it was, Loaded is the file as it
+// is now, for the next save.
+TFileStatus SaveTreasury(const std::string& FileName, TFileSeen& Loaded, std::int32_t Amount);
 
 }  // namespace savedgame

@@ -3,6 +3,7 @@
 // of 260 characters and no legacy device name applies.
 #include <windows.h>
 
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -10,10 +11,6 @@
 
 namespace savedgame {
 namespace {
-
-HANDLE AsHandle(std::intptr_t Handle) { return reinterpret_cast<HANDLE>(Handle); }
-
-TFileStatus LastError(TFileFailure Failure) { return {Failure, static_cast<int>(::GetLastError())}; }
 
 bool Utf16(const std::string& Utf8, std::wstring& Wide) {
   Wide.clear();
@@ -126,9 +123,8 @@ DWORD Chunk(std::size_t Remaining) {
   return static_cast<DWORD>(Remaining < Largest ? Remaining : Largest);
 }
 
-}  // namespace
-
-std::string SystemErrorText(int OsError) {
+// The system's words for OsError, as one line without its full stop.
+std::string SystemWords(int OsError) {
   wchar_t* Text = nullptr;
   const DWORD Length = ::FormatMessageW(
       FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
@@ -144,14 +140,34 @@ std::string SystemErrorText(int OsError) {
   return Words;
 }
 
-TSystemFile::~TSystemFile() {
-  if (IsOpen()) ::CloseHandle(AsHandle(Handle));
-}
+TFileStatus LastError(TFileFailure Failure) { return SystemFailure(Failure, static_cast<int>(::GetLastError())); }
 
-bool TSystemFile::IsOpen() const { return AsHandle(Handle) != INVALID_HANDLE_VALUE; }
+std::uint64_t Ticks(const LARGE_INTEGER& Time) { return static_cast<std::uint64_t>(Time.QuadPart); }
 
-TFileStatus TSystemFile::Open(const std::string& Path, TAccess Access) {
-  if (IsOpen()) return {TFileFailure::CannotOpen, ERROR_BUSY};  // one file per object
+class TWindowsFile final : public TSystemFile {
+ public:
+  ~TWindowsFile() override {
+    if (IsOpen()) ::CloseHandle(File);
+  }
+
+  TFileStatus Open(const std::string& Path, TAccess Access) override;
+  TFileSeen Seen() const override { return Opened; }
+  TFileStatus Look(TFileSeen& Now) override;
+  TFileStatus ReadAt(std::uint64_t Offset, std::span<std::uint8_t> Buffer) override;
+  TFileStatus WriteAt(std::uint64_t Offset, std::span<const std::uint8_t> Bytes, std::size_t& Done) override;
+  TFileStatus Flush() override;
+  TFileStatus Close() override;
+
+ private:
+  bool IsOpen() const { return File != INVALID_HANDLE_VALUE; }
+  TFileStatus Describe(TAccess Access);
+
+  HANDLE File = INVALID_HANDLE_VALUE;
+  TFileSeen Opened;
+};
+
+TFileStatus TWindowsFile::Open(const std::string& Path, TAccess Access) {
+  if (IsOpen()) return SystemFailure(TFileFailure::CannotOpen, ERROR_BUSY);  // one file per object
   std::wstring Wide;
   std::wstring Extended;
   TPathKind Kind = TPathKind::Disk;
@@ -163,55 +179,92 @@ TFileStatus TSystemFile::Open(const std::string& Path, TAccess Access) {
   const DWORD Attributes = ::GetFileAttributesW(Extended.c_str());
   if (Attributes == INVALID_FILE_ATTRIBUTES) return LastError(TFileFailure::CannotOpen);
   if (IsFolderOrDevice(Attributes)) return {TFileFailure::NotRegularFile, 0};
-  if (IsReadOnlyForWriting(Attributes, Access)) return {TFileFailure::CannotOpen, ERROR_ACCESS_DENIED};
+  if (IsReadOnlyForWriting(Attributes, Access)) return SystemFailure(TFileFailure::CannotOpen, ERROR_ACCESS_DENIED);
 
   // A load shares everything, so that it can read whatever another program
   // (the running game) lets others read. A save lets others only read while
   // it runs: it cannot open a file that another program holds open for
-  // writing (the game would write over it, or with it), and nobody can write,
-  // rename or delete the file until the save has closed it.
+  // writing (the game would write over it, or with it, and so would another
+  // save), and nobody can write, truncate, rename or delete the file until
+  // the save has closed it.
   const DWORD DesiredAccess = Access == TAccess::Read ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
   const DWORD ShareMode = Access == TAccess::Read ? FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE
                                                   : FILE_SHARE_READ;
-  const HANDLE File = OpenWithRetries(Extended, DesiredAccess, ShareMode);
-  if (File == INVALID_HANDLE_VALUE) {
-    const DWORD Error = ::GetLastError();
-    return {TFileFailure::CannotOpen, static_cast<int>(Error)};
+  File = OpenWithRetries(Extended, DesiredAccess, ShareMode);
+  if (!IsOpen()) return LastError(TFileFailure::CannotOpen);
+  const TFileStatus Status = Describe(Access);
+  if (!Status.Ok()) {
+    ::CloseHandle(File);  // nothing was written
+    File = INVALID_HANDLE_VALUE;
   }
-  BY_HANDLE_FILE_INFORMATION Info{};
-  if (::GetFileType(File) != FILE_TYPE_DISK) {
-    ::CloseHandle(File);
-    return {TFileFailure::NotRegularFile, 0};
+  return Status;
+}
+
+// The times and the length of the open file. Wine takes a file's last change
+// as its creation time, so that is asked again each time too.
+bool TimesAndLength(HANDLE File, FILE_BASIC_INFO& Basic, std::uint64_t& Length) {
+  FILE_STANDARD_INFO Standard{};
+  if (!::GetFileInformationByHandleEx(File, FileBasicInfo, &Basic, sizeof Basic) ||
+      !::GetFileInformationByHandleEx(File, FileStandardInfo, &Standard, sizeof Standard))
+    return false;
+  Length = static_cast<std::uint64_t>(Standard.EndOfFile.QuadPart);
+  return true;
+}
+
+// Also the checks on the open file itself: a file on a disk, neither a
+// folder nor read-only for a save; and what tells it from any other file:
+// the volume serial and the file ID (all 128 bits of it where the file system
+// gives them), and the creation time.
+TFileStatus TWindowsFile::Describe(TAccess Access) {
+  FILE_BASIC_INFO Basic{};
+  std::uint64_t Length = 0;
+  if (::GetFileType(File) != FILE_TYPE_DISK) return {TFileFailure::NotRegularFile, 0};
+  if (!TimesAndLength(File, Basic, Length)) return LastError(TFileFailure::CannotOpen);
+  if (IsFolderOrDevice(Basic.FileAttributes)) return {TFileFailure::NotRegularFile, 0};
+  if (IsReadOnlyForWriting(Basic.FileAttributes, Access))
+    return SystemFailure(TFileFailure::CannotOpen, ERROR_ACCESS_DENIED);
+  // The volume serial is slow to ask for under wine (ten thousand loads and
+  // saves of each editor took 145 s with it asked before every write, 46 s
+  // with it asked once): once, at the open. The older call gives 64 bits of
+  // the file ID where the system has no FILE_ID_INFO.
+  FILE_ID_INFO Id{};
+  if (::GetFileInformationByHandleEx(File, FileIdInfo, &Id, sizeof Id)) {
+    std::uint64_t Halves[2];
+    static_assert(sizeof Halves == sizeof Id.FileId.Identifier);
+    std::memcpy(Halves, Id.FileId.Identifier, sizeof Halves);
+    Opened.Identity = {Id.VolumeSerialNumber, Halves[0], Halves[1], 0};
+  } else {
+    BY_HANDLE_FILE_INFORMATION Info{};
+    if (!::GetFileInformationByHandle(File, &Info)) return LastError(TFileFailure::CannotOpen);
+    Opened.Identity = {Info.dwVolumeSerialNumber,
+                       (static_cast<std::uint64_t>(Info.nFileIndexHigh) << 32) | Info.nFileIndexLow, 0, 0};
   }
-  if (!::GetFileInformationByHandle(File, &Info)) {
-    const DWORD Error = ::GetLastError();
-    ::CloseHandle(File);
-    return {TFileFailure::CannotOpen, static_cast<int>(Error)};
-  }
-  if (IsFolderOrDevice(Info.dwFileAttributes)) {
-    ::CloseHandle(File);
-    return {TFileFailure::NotRegularFile, 0};
-  }
-  if (IsReadOnlyForWriting(Info.dwFileAttributes, Access)) {
-    ::CloseHandle(File);
-    return {TFileFailure::CannotOpen, ERROR_ACCESS_DENIED};
-  }
-  Handle = reinterpret_cast<std::intptr_t>(File);
-  OpenedIdentity = {Info.dwVolumeSerialNumber,
-                    (static_cast<std::uint64_t>(Info.nFileIndexHigh) << 32) | Info.nFileIndexLow};
-  OpenedLength = (static_cast<std::uint64_t>(Info.nFileSizeHigh) << 32) | Info.nFileSizeLow;
+  Opened.Identity.Born = Ticks(Basic.CreationTime);
+  Opened.Version = {Ticks(Basic.ChangeTime), Length};
   return FileSuccess;
 }
 
-TFileStatus TSystemFile::ReadAt(std::uint64_t Offset, std::span<std::uint8_t> Buffer) {
+// The volume and the file ID of an open handle stay; what a write changes
+// is asked again.
+TFileStatus TWindowsFile::Look(TFileSeen& Now) {
+  FILE_BASIC_INFO Basic{};
+  std::uint64_t Length = 0;
+  if (!TimesAndLength(File, Basic, Length)) return LastError(TFileFailure::ReadError);
+  Now.Identity = Opened.Identity;
+  Now.Identity.Born = Ticks(Basic.CreationTime);
+  Now.Version = {Ticks(Basic.ChangeTime), Length};
+  return FileSuccess;
+}
+
+TFileStatus TWindowsFile::ReadAt(std::uint64_t Offset, std::span<std::uint8_t> Buffer) {
   std::size_t Done = 0;
   while (Done < Buffer.size()) {
     OVERLAPPED Where = At(Offset + Done);
     DWORD Count = 0;
-    if (!::ReadFile(AsHandle(Handle), Buffer.data() + Done, Chunk(Buffer.size() - Done), &Count, &Where)) {
+    if (!::ReadFile(File, Buffer.data() + Done, Chunk(Buffer.size() - Done), &Count, &Where)) {
       const DWORD Error = ::GetLastError();
       if (Error == ERROR_HANDLE_EOF) return {TFileFailure::ReadError, 0};  // the file ended early
-      return {TFileFailure::ReadError, static_cast<int>(Error)};
+      return SystemFailure(TFileFailure::ReadError, static_cast<int>(Error));
     }
     if (Count == 0) return {TFileFailure::ReadError, 0};
     Done += Count;
@@ -219,12 +272,12 @@ TFileStatus TSystemFile::ReadAt(std::uint64_t Offset, std::span<std::uint8_t> Bu
   return FileSuccess;
 }
 
-TFileStatus TSystemFile::WriteAt(std::uint64_t Offset, std::span<const std::uint8_t> Bytes, std::size_t& Done) {
+TFileStatus TWindowsFile::WriteAt(std::uint64_t Offset, std::span<const std::uint8_t> Bytes, std::size_t& Done) {
   Done = 0;
   while (Done < Bytes.size()) {
     OVERLAPPED Where = At(Offset + Done);
     DWORD Count = 0;
-    if (!::WriteFile(AsHandle(Handle), Bytes.data() + Done, Chunk(Bytes.size() - Done), &Count, &Where))
+    if (!::WriteFile(File, Bytes.data() + Done, Chunk(Bytes.size() - Done), &Count, &Where))
       return LastError(TFileFailure::WriteError);
     if (Count == 0) return {TFileFailure::WriteError, 0};
     Done += Count;
@@ -232,18 +285,28 @@ TFileStatus TSystemFile::WriteAt(std::uint64_t Offset, std::span<const std::uint
   return FileSuccess;
 }
 
-TFileStatus TSystemFile::Flush() {
-  if (!::FlushFileBuffers(AsHandle(Handle))) return LastError(TFileFailure::FlushError);
+TFileStatus TWindowsFile::Flush() {
+  if (!::FlushFileBuffers(File)) return LastError(TFileFailure::FlushError);
   return FileSuccess;
 }
 
-TFileStatus TSystemFile::Close() {
+TFileStatus TWindowsFile::Close() {
   if (!IsOpen()) return FileSuccess;
-  const HANDLE File = AsHandle(Handle);
-  Handle = -1;
+  const HANDLE Closing = File;
+  File = INVALID_HANDLE_VALUE;
   // The handle is gone whatever CloseHandle says, so it is never retried.
-  if (!::CloseHandle(File)) return LastError(TFileFailure::CloseError);
+  if (!::CloseHandle(Closing)) return LastError(TFileFailure::CloseError);
   return FileSuccess;
+}
+
+}  // namespace
+
+std::unique_ptr<TSystemFile> NewNativeFile() { return std::make_unique<TWindowsFile>(); }
+
+TFileStatus SystemFailure(TFileFailure Failure, int OsError) {
+  TFileStatus Status{Failure, OsError};
+  if (OsError != 0) Status.OsWords = SystemWords(OsError);
+  return Status;
 }
 
 }  // namespace savedgame

@@ -95,7 +95,7 @@ void TForm1::OpenChosenFile(const QString& Path) {
 
 void TForm1::ReadGameFile() {
   const savedgame::TLoadedTreasury Loaded = savedgame::LoadTreasury(window::PathForTheSystem(FileName));
-  FileIdentity = Loaded.Identity;  // none when the load failed
+  LoadedFile = Loaded.File;  // none when the load failed
   if (!Loaded.Status.Ok()) {
     // Nothing was read: no amount is shown, and Save has no file to write to.
     ShowLoadFailure(Loaded.Status);
@@ -116,7 +116,7 @@ void TForm1::FileSaveButton1Click() {
     ShowStatus(QStringLiteral("No saved game is open"));
     return;
   }
-  const savedgame::TFileStatus Saved = savedgame::SaveTreasury(window::PathForTheSystem(FileName), FileIdentity, Amount);
+  const savedgame::TFileStatus Saved = savedgame::SaveTreasury(window::PathForTheSystem(FileName), LoadedFile, Amount);
   if (!Saved.Ok()) {
     // The typed amount and the file stay, so the user can try again.
     ShowSaveFailure(Saved);

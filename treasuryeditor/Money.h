@@ -7,11 +7,11 @@
 
 #include "Buttons.h"
 #include "Dialogs.h"
+#include "FileIdentity.h"
 #include "FileStatus.h"
 #include "MainWindow.h"
 #include "NumericField.h"
 #include "Static.h"
-#include "SystemFile.h"
 
 class TForm1 : public window::TMainWindow {
  public:
@@ -43,7 +43,7 @@ class TForm1 : public window::TMainWindow {
 
   QString FileName;
   // Which file FileName led to when it was loaded: every save writes into that one only.
-  savedgame::TFileIdentity FileIdentity;
+  savedgame::TFileSeen LoadedFile;
 
  private:
   void CreateControls();

@@ -2,11 +2,17 @@
 
 #include <QMainWindow>
 #include <QWindow>
+#include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace window {
 
@@ -16,6 +22,10 @@ std::string ProgramName;
 QtMessageHandler UsualHandler = nullptr;
 // What Qt said while starting, passed on once it has started.
 std::vector<std::pair<QtMsgType, QString>> HeldMessages;
+
+// Where no folder can be made: Qt's runtime folder, where the session names
+// none, would be made in the temporary folder.
+constexpr const char* NowhereToMakeFolders = "/dev/null";
 
 std::string Described(const char* Variable) {
   const char* Value = std::getenv(Variable);
@@ -54,11 +64,53 @@ TApplication::TDisplayCheck::TDisplayCheck(const char* ProgramPath) {
 
 void TApplication::TDisplayCheck::Passed() {
   qInstallMessageHandler(UsualHandler);
-  for (const auto& [Type, Message] : HeldMessages) qt_message_output(Type, QMessageLogContext(), Message);
+  for (const auto& [Type, Message] : HeldMessages) {
+    // Qt's words on the runtime folder it could not make there: as meant.
+    if (Message.contains(QLatin1String(NowhereToMakeFolders))) continue;
+    qt_message_output(Type, QMessageLogContext(), Message);
+  }
   HeldMessages.clear();
 }
 
+#ifdef Q_OS_UNIX
+namespace {
+
+// libdbus takes a socket of the user's at $XDG_RUNTIME_DIR/bus for the
+// session bus when DBUS_SESSION_BUS_ADDRESS names none.
+bool SessionHasABus() {
+  if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return true;
+  const QByteArray Runtime = qgetenv("XDG_RUNTIME_DIR");
+  if (Runtime.isEmpty()) return false;
+  struct stat Info {};
+  return ::stat((Runtime + "/bus").constData(), &Info) == 0 && S_ISSOCK(Info.st_mode) && Info.st_uid == ::getuid();
+}
+
+}  // namespace
+#endif
+
+TApplication::TNoServicesOfOurOwn::TNoServicesOfOurOwn() {
+#ifdef Q_OS_UNIX
+  // An address that refuses at once: Qt goes on without a bus, and libdbus
+  // starts none.
+  if (!SessionHasABus()) qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null");
+  // Qt looks into its runtime folder as it starts (for a sandbox's marker);
+  // where XDG_RUNTIME_DIR names no usable one, it would make one in the
+  // temporary folder, which for that moment is a place where nothing can be made.
+  TemporaryFolderWasSet = qEnvironmentVariableIsSet("TMPDIR");
+  TemporaryFolder = qgetenv("TMPDIR");
+  qputenv("TMPDIR", NowhereToMakeFolders);
+#endif
+}
+
+void TApplication::TNoServicesOfOurOwn::Passed() {
+#ifdef Q_OS_UNIX
+  if (TemporaryFolderWasSet) qputenv("TMPDIR", TemporaryFolder);
+  else qunsetenv("TMPDIR");
+#endif
+}
+
 TApplication::TApplication(int& ArgC, char** ArgV) : DisplayCheck(ArgC > 0 ? ArgV[0] : nullptr), Qt(ArgC, ArgV) {
+  NoServices.Passed();
   DisplayCheck.Passed();
 }
 

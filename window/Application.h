@@ -2,6 +2,7 @@
 // The application object: the title, the one main window and the event loop.
 
 #include <QApplication>
+#include <QByteArray>
 #include <QString>
 
 class QMainWindow;
@@ -33,7 +34,24 @@ class TApplication {
     void Passed();
   };
 
-  TDisplayCheck DisplayCheck;  // before Qt, so that it watches Qt's start
+  // While Qt starts, where the session has no bus: Qt is kept from starting
+  // one (on X, libdbus would launch a bus of its own, which stays running
+  // and writes into the home folder) and from making a runtime folder in
+  // the temporary folder. Where the session has a bus, nothing changes, so
+  // that screen readers reach the program through it.
+  class TNoServicesOfOurOwn {
+   public:
+    TNoServicesOfOurOwn();
+    // Qt has started: the temporary folder is the session's again.
+    void Passed();
+
+   private:
+    QByteArray TemporaryFolder;
+    bool TemporaryFolderWasSet = false;
+  };
+
+  TNoServicesOfOurOwn NoServices;  // before Qt, which reads the environment as it starts
+  TDisplayCheck DisplayCheck;      // before Qt, so that it watches Qt's start
   QApplication Qt;
 };
 

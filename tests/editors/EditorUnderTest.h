@@ -35,6 +35,10 @@ class TEditorUnderTest {
   // Whether the window keeps its file after a save, so that the next save
   // goes into the same file without a new Open.
   virtual bool KeepsTheFileAfterASave() const = 0;
+  // Whether a save is refused once the file was written by another program
+  // since it was opened (the window shows what was read from it), rather
+  // than written into that same file.
+  virtual bool RefusesAChangedFile() const = 0;
   // How many fields a load reads, and an edited save writes, one transfer each.
   virtual int FieldsRead() const = 0;
   virtual int FieldsWritten() const = 0;

@@ -1,5 +1,6 @@
 // What both editors' windows do alike, run against each editor's real
-// window on Linux and on Windows: drops, a path with characters that markup
+// window on Linux and on Windows: a failure at every step of a load and a
+// save shown with its reason, drops, a path with characters that markup
 // gives a meaning to, a file that stops being a regular file, and a window
 // at twice the density.
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include "DesktopPalette.h"
 #include "EditorSuite.h"
 #include "EditorUnderTest.h"
+#include "FailingFiles.h"
 #include "GameFiles.h"
 #include "Gestures.h"
 #include "QtPrinters.h"
@@ -28,6 +30,86 @@ using editortests::TShown;
 using testsupport::ReadWholeFile;
 using testsupport::TBytes;
 using testsupport::TTempDir;
+
+namespace {
+
+using testsupport::TFileFault;
+using testsupport::TStep;
+
+struct TFaultShown {
+  std::vector<TFileFault> Faults;
+  QString Shown;
+  bool UndoFails = false;  // the file then holds the edit
+};
+
+// A failure at each step of a save that writes Fields fields.
+std::vector<TFaultShown> SaveFaults(int Fields) {
+  std::vector<TFaultShown> Faults = {{{{TStep::Open, 1}}, "Not saved: Cannot open the file"}};
+  for (int Field = 1; Field <= Fields; ++Field) {
+    Faults.push_back({{{TStep::Read, Field}}, "Not saved: Read error"});
+    Faults.push_back({{{TStep::Look, Field}}, "Not saved: Read error"});
+    Faults.push_back({{{TStep::Write, Field}}, "Not saved: Write error"});
+  }
+  Faults.push_back({{{TStep::Flush, 1}}, "Not saved: Could not write to disk"});
+  Faults.push_back({{{TStep::Look, Fields + 1}}, "Not saved: Read error"});
+  Faults.push_back({{{TStep::Close, 1}}, "Not saved: Could not close the file"});
+  // The file cannot be opened again after the failed close to put the old bytes back.
+  Faults.push_back({{{TStep::Close, 1}, {TStep::Open, 2}},
+                    "Not saved: The file may be partly changed", true});
+  return Faults;
+}
+
+// A failure at each step of a load that reads Fields fields.
+std::vector<TFaultShown> LoadFaults(int Fields) {
+  std::vector<TFaultShown> Faults = {{{{TStep::Open, 1}}, "Cannot open the file"}};
+  for (int Field = 1; Field <= Fields; ++Field) Faults.push_back({{{TStep::Read, Field}}, "Read error"});
+  Faults.push_back({{{TStep::Close, 1}}, "Could not close the file"});
+  return Faults;
+}
+
+std::string Describe(const std::vector<TFileFault>& Faults) {
+  std::string Text;
+  for (const TFileFault& Fault : Faults) Text += (Text.empty() ? "" : ", ") + testsupport::Describe(Fault);
+  return Text;
+}
+
+}  // namespace
+
+TEST(EDITOR_SUITE(Window), AFaultAtAnyStepIsShownAndNothingIsReportedSaved) {
+  TTempDir Dir;
+  auto Editor = MakeEditorUnderTest();
+  const std::string Path = Dir.File("GAME1.GAM");
+  Editor->MakeGameAt(Path);
+  const TBytes Before = ReadWholeFile(Path);
+  Editor->Open(Path);
+  Editor->Edit();
+
+  for (const TFaultShown& Case : SaveFaults(Editor->FieldsWritten())) {
+    SCOPED_TRACE(Describe(Case.Faults));
+    {
+      testsupport::TFailingFiles Failing(Case.Faults);
+      Editor->Save();
+      EXPECT_TRUE(Failing.Happened());
+    }
+    EXPECT_EQ(Editor->Status(), Case.Shown);
+    EXPECT_TRUE(Editor->StillHoldsTheEdit());
+    EXPECT_EQ(ReadWholeFile(Path), Case.UndoFails ? Editor->Saved(Before) : Before);
+    if (Case.UndoFails) {
+      Editor->MakeGameAt(Path);
+      Editor->Open(Path);
+      Editor->Edit();
+    }
+  }
+
+  for (const TFaultShown& Case : LoadFaults(Editor->FieldsRead())) {
+    SCOPED_TRACE(Describe(Case.Faults));
+    testsupport::TFailingFiles Failing(Case.Faults);
+    Editor->Open(Path);
+    EXPECT_TRUE(Failing.Happened());
+    EXPECT_EQ(Editor->Status(), Case.Shown);
+    Editor->ExpectShowsNoGame();
+  }
+}
 
 TEST(EDITOR_SUITE(Window), ADroppedSavedGameOpensLikeOpenAndAnythingElseIsRefused) {
   TTempDir Dir;

@@ -1,7 +1,7 @@
 // What both editors promise about the saved game where only Linux can make
-// the fault for real or see it: a full disk (a small tmpfs), a failed flush or
-// close (fault injection), and nothing written outside the saved game (the
-// program run again with empty home and XDG folders).
+// the fault for real or see it: a full disk (a small tmpfs), and nothing
+// written outside the saved game (the program run again with empty home and
+// XDG folders).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +10,6 @@
 #include "EditorSuite.h"
 #include "EditorUnderTest.h"
 #include "EmptyHome.h"
-#include "FaultInjection.h"
 #include "GameFiles.h"
 #include "QtPrinters.h"
 #include "SmallDisk.h"
@@ -39,38 +38,6 @@ TEST(EDITOR_SUITE(SavedGame), AFullDiskLeavesTheFileAsItWas) {
   EXPECT_EQ(Editor->Status(), "Not saved: Write error");
   EXPECT_EQ(ReadWholeFile(Path), Before);
   EXPECT_TRUE(Editor->StillHoldsTheEdit());
-}
-
-TEST(EDITOR_SUITE(SavedGame), AFailedFlushOrCloseLeavesTheFileAsItWas) {
-  using testsupport::TCall;
-  const struct {
-    testsupport::TFault Fault;
-    const char* Shown;
-  } Faults[] = {
-      {{TCall::Fdatasync, 1}, "Not saved: Could not write to disk"},
-      {{TCall::Close, 1}, "Not saved: Could not close the file"},
-  };
-  TTempDir Dir;
-  auto Editor = MakeEditorUnderTest();
-  const std::string Path = Dir.File("GAME.GAM");
-  Editor->MakeGameAt(Path);
-  const TBytes Before = ReadWholeFile(Path);
-  Editor->Open(Path);
-  Editor->Edit();
-  for (const auto& Case : Faults) {
-    SCOPED_TRACE(testsupport::Describe(Case.Fault));
-    {
-      testsupport::TArmedFault Armed(Case.Fault);
-      Editor->Save();
-      EXPECT_TRUE(Armed.Happened());
-    }
-    EXPECT_EQ(Editor->Status(), Case.Shown);
-    EXPECT_EQ(ReadWholeFile(Path), Before);
-    EXPECT_TRUE(Editor->StillHoldsTheEdit());
-  }
-  Editor->Save();
-  EXPECT_EQ(Editor->Status(), Editor->SavedStatus());
-  EXPECT_EQ(ReadWholeFile(Path), Editor->Saved(Before));
 }
 
 TEST(EDITOR_SUITE(SavedGame), NothingIsWrittenOutsideTheSavedGame) {

@@ -1,12 +1,17 @@
 // What both editors promise about the saved game, run against each editor's
 // real window on Linux and on Windows: a save writes only into the file that
-// was opened, however the file at its path was swapped since.
+// was opened, however the file at its path was swapped since (a new file
+// under the number of the old one too); after the game saved in place, the
+// race editor refuses and the treasury editor saves into it; and a failed
+// flush or close leaves the file as it was.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <filesystem>
 
 #include "EditorSuite.h"
 #include "EditorUnderTest.h"
+#include "FailingFiles.h"
 #include "FileSwaps.h"
 #include "GameFiles.h"
 #include "QtPrinters.h"
@@ -24,6 +29,19 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* ReplacedStatus = "Not saved: The file was replaced";
+constexpr const char* ChangedStatus = "Not saved: The file was changed";
+
+// The game's newer save of Before: another turn, other bytes in the editor's fields too.
+TBytes NewerGame(TBytes Before) {
+  for (std::size_t I = 0; I < Before.size(); I += 997) Before[I] = static_cast<std::uint8_t>(Before[I] ^ 0x5A);
+  Before.push_back(42);
+  return Before;
+}
+
+void Write(const std::string& Path, const TBytes& Bytes) {
+  testsupport::TGameImage Image(Bytes.size());
+  Image.Set(0, Bytes).WriteTo(Path);  // truncated and written, in the same file
+}
 
 }  // namespace
 
@@ -53,6 +71,50 @@ TEST(EDITOR_SUITE(SavedGame), ASaveWritesOnlyIntoTheFileThatWasOpened) {
   }
 }
 
+TEST(EDITOR_SUITE(SavedGame), AGameSavedOverTheFileInPlaceStopsARaceButNotAnAmount) {
+  TTempDir Dir;
+  auto Editor = MakeEditorUnderTest();
+  const std::string Path = Dir.File("GAME.GAM");
+  Editor->MakeGameAt(Path);
+  Editor->Open(Path);
+  Editor->Edit();
+  testsupport::WaitForTheFileClockToTick();
+  const TBytes Newer = NewerGame(ReadWholeFile(Path));
+  Write(Path, Newer);
+  Editor->Save();
+  if (testsupport::CreationTimeFollowsWrites()) {
+    // Then the game's write made another file of it, to both editors.
+    EXPECT_EQ(Editor->Status(), ReplacedStatus);
+    EXPECT_EQ(ReadWholeFile(Path), Newer);
+  } else if (Editor->RefusesAChangedFile()) {
+    EXPECT_EQ(Editor->Status(), ChangedStatus);
+    EXPECT_TRUE(Editor->StatusLabel()->toolTip().contains("Open it again"));
+    EXPECT_EQ(ReadWholeFile(Path), Newer);
+    EXPECT_TRUE(Editor->StillHoldsTheEdit());
+  } else {
+    EXPECT_EQ(Editor->Status(), Editor->SavedStatus());
+    EXPECT_EQ(ReadWholeFile(Path), Editor->Saved(Newer));
+  }
+}
+
+TEST(EDITOR_SUITE(SavedGame), ANewFileUnderTheNumberOfTheOpenedOneIsNotSavedInto) {
+  TTempDir Dir;
+  auto Editor = MakeEditorUnderTest();
+  const std::string Path = Dir.File("GAME.GAM");
+  Editor->MakeGameAt(Path);
+  Editor->Open(Path);
+  Editor->Edit();
+  const TBytes Newer = NewerGame(ReadWholeFile(Path));
+  testsupport::TGameImage Image(Newer.size());
+  Image.Set(0, Newer);
+  if (!testsupport::WriteAnewUnderTheSameNumber(Path, Image))
+    GTEST_SKIP() << "this file system gave the new file another number";
+  Editor->Save();
+  EXPECT_EQ(Editor->Status(), ReplacedStatus);
+  EXPECT_EQ(ReadWholeFile(Path), Newer);
+  EXPECT_TRUE(Editor->StillHoldsTheEdit());
+}
+
 TEST(EDITOR_SUITE(SavedGame), EveryLaterSaveChecksTheFileAgain) {
   auto Editor = MakeEditorUnderTest();
   if (!Editor->KeepsTheFileAfterASave()) GTEST_SKIP() << "this editor forgets its file after a save";
@@ -77,4 +139,36 @@ TEST(EDITOR_SUITE(SavedGame), EveryLaterSaveChecksTheFileAgain) {
     EXPECT_EQ(ReadWholeFile(Elsewhere), Other);
     EXPECT_EQ(ReadWholeFile(Path), AtPath);
   }
+}
+
+TEST(EDITOR_SUITE(SavedGame), AFailedFlushOrCloseLeavesTheFileAsItWas) {
+  using testsupport::TStep;
+  const struct {
+    testsupport::TFileFault Fault;
+    const char* Shown;
+  } Faults[] = {
+      {{TStep::Flush, 1}, "Not saved: Could not write to disk"},
+      {{TStep::Close, 1}, "Not saved: Could not close the file"},
+  };
+  TTempDir Dir;
+  auto Editor = MakeEditorUnderTest();
+  const std::string Path = Dir.File("GAME.GAM");
+  Editor->MakeGameAt(Path);
+  const TBytes Before = ReadWholeFile(Path);
+  Editor->Open(Path);
+  Editor->Edit();
+  for (const auto& Case : Faults) {
+    SCOPED_TRACE(testsupport::Describe(Case.Fault));
+    {
+      testsupport::TFailingFiles Failing(Case.Fault);
+      Editor->Save();
+      EXPECT_TRUE(Failing.Happened());
+    }
+    EXPECT_EQ(Editor->Status(), Case.Shown);
+    EXPECT_EQ(ReadWholeFile(Path), Before);
+    EXPECT_TRUE(Editor->StillHoldsTheEdit());
+  }
+  Editor->Save();
+  EXPECT_EQ(Editor->Status(), Editor->SavedStatus());
+  EXPECT_EQ(ReadWholeFile(Path), Editor->Saved(Before));
 }

@@ -263,18 +263,26 @@ TEST_F(RaceEditor, AFailedSaveKeepsEverythingForAnotherTry) {
   EXPECT_EQ(F.RaceNameLabel->Text(), "Zorgon");
   EXPECT_TRUE(std::filesystem::is_empty(Path));
 
-  // Back, but cut short in place: it is refused and left as it was.
+  // Back, but cut short in place: the same file, changed since it was
+  // opened, so it is refused and left as it was. (Where a file's creation
+  // time follows its writes, as under wine, it is another file.)
   std::filesystem::remove(Path);
   std::filesystem::rename(Aside, Path);
   std::filesystem::resize_file(Path, RaceRecord.Offset + 10);
   const TBytes Truncated = ReadWholeFile(Path);
   Save();
-  EXPECT_EQ(F.FilenameLabel->Text(), "Not saved: Too short for a saved game");
+  EXPECT_EQ(F.FilenameLabel->Text(), testsupport::CreationTimeFollowsWrites()
+                                         ? "Not saved: The file was replaced"
+                                         : "Not saved: The file was changed");
+  EXPECT_TRUE(F.FilenameLabel->toolTip().contains("Open it again"));
   EXPECT_EQ(ReadWholeFile(Path), Truncated);
   EXPECT_TRUE(F.FileIsOpen);
+  EXPECT_EQ(F.GetRaceSettings(), Picks);
 
-  // With its bytes back in the same file, the same Save goes through.
+  // With its bytes back, opened again and edited again, Save goes through.
   TGameImage(Before.size()).Set(0, Before).WriteTo(Path);
+  OpenFile(Path);
+  Choose(F.SpiesRadioGroup, 3);
   Save();
   EXPECT_EQ(F.FilenameLabel->Text(), "File Saved!");
   TGameImage Expected(Before.size());

@@ -40,6 +40,7 @@ class TRaceEditorUnderTest : public TEditorUnderTest {
   QWidget* Window() const override { return Form.get(); }
   std::uint32_t MainFieldOffset() const override { return savedgame::RaceRecord.Offset; }
   bool KeepsTheFileAfterASave() const override { return false; }
+  bool RefusesAChangedFile() const override { return true; }
   int FieldsRead() const override { return 2; }
   int FieldsWritten() const override { return 3; }
 

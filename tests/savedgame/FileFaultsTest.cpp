@@ -1,190 +1,175 @@
-// A failure at every step of every load and save: the caller is told, no
-// descriptor is left open, and each field on the disk holds its old bytes or
-// its new ones, never a mix.
+// A failure at every step of every load and save, on every system (a failing
+// file under the real save code): the caller is told, and each field on the
+// disk holds its old bytes or its new ones, never a mix. Where putting the
+// old bytes back fails too, the status says that the file may be changed.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <optional>
 #include <vector>
 
-#include "FaultInjection.h"
+#include "FailingFiles.h"
 #include "FieldMap.h"
 #include "GameFiles.h"
 #include "RaceFile.h"
 #include "RaceRecordCodec.h"
+#include "SystemFile.h"
 #include "Treasury.h"
 
 using namespace savedgame;
-using testsupport::Describe;
-using testsupport::TArmedFault;
 using testsupport::TBytes;
-using testsupport::TCall;
-using testsupport::TFault;
-using testsupport::TFaultKind;
+using testsupport::TFailingFiles;
+using testsupport::TFileFault;
 using testsupport::TGameImage;
+using testsupport::TStep;
+using testsupport::TStepFault;
 using testsupport::TTempDir;
 
 namespace {
 
 struct TFaultCase {
-  TFault Fault;
-  TFileFailure Expected;  // None: the operation gets over the fault
-  // For a save: how many of its fields (in the order written) hold their new bytes.
-  int FieldsWritten = 0;
+  std::vector<TFileFault> Faults;
+  TFileFailure Expected;
+  TFileFailure ExpectedUndo = TFileFailure::None;
+  // For a save: how many of its fields (in the order written) then hold their new bytes.
+  int FieldsNew = 0;
 };
 
-constexpr TFileFailure Ok = TFileFailure::None;
+std::string Describe(const std::vector<TFileFault>& Faults) {
+  std::string Text;
+  for (const TFileFault& Fault : Faults) Text += (Text.empty() ? "" : ", ") + testsupport::Describe(Fault);
+  return Text;
+}
 
-// Every field of a file must hold exactly its old or its new bytes, and the
-// first Written fields their new ones; no other byte may change.
+// Runs Operation with Faults armed and returns what it returned.
+template <typename TOperation>
+auto RunWithFaults(const std::vector<TFileFault>& Faults, TOperation Operation) {
+  const int Handles = testsupport::OpenDescriptorCount();
+  const auto Result = [&] {
+    TFailingFiles Failing(Faults);
+    auto Returned = Operation();
+    EXPECT_TRUE(Failing.Happened()) << "the operation never reached that step";
+    return Returned;
+  }();
+  EXPECT_EQ(testsupport::OpenDescriptorCount(), Handles) << "a file was left open";
+  return Result;
+}
+
+TBytes Bytes(const TRaceRecordBytes& Record) { return TBytes(Record.begin(), Record.end()); }
+
+// A save with a negative balance: the open; for marker A, the record and
+// marker B in turn, a read of the old bytes, a look at the file (it must
+// still reach past the field) and the write; the flush; a look at how the
+// file stands (for an undo after a failed close); the close. Whatever fails
+// after the first write, every field written gets its old bytes back and they
+// are flushed again; after a failed close, in the file opened again.
+std::vector<TFaultCase> SaveFaults(int Fields) {
+  const int Error = testsupport::IoError;
+  std::vector<TFaultCase> Cases = {{{{TStep::Open, 1}}, TFileFailure::CannotOpen}};
+  for (int Field = 1; Field <= Fields; ++Field) {
+    Cases.push_back({{{TStep::Read, Field}}, TFileFailure::ReadError});
+    Cases.push_back({{{TStep::Look, Field}}, TFileFailure::ReadError});
+    Cases.push_back({{{TStep::Write, Field, TStepFault::Fails, testsupport::DiskFullError}}, TFileFailure::WriteError});
+    Cases.push_back({{{TStep::Write, Field, TStepFault::WritesHalfThenFails}}, TFileFailure::WriteError});
+  }
+  Cases.push_back({{{TStep::Flush, 1}}, TFileFailure::FlushError});
+  Cases.push_back({{{TStep::Look, Fields + 1}}, TFileFailure::ReadError});
+  Cases.push_back({{{TStep::Close, 1}}, TFileFailure::CloseError});
+  // And where the old bytes cannot go back: a write (the last field's
+  // fails, and so does the undo's first), the flush (the old bytes are back
+  // but may not be on the disk), the reopen after a failed close, and the
+  // close of that reopened file.
+  if (Fields > 1)
+    Cases.push_back({{{TStep::Write, Fields, TStepFault::FailsFromThenOn}}, TFileFailure::WriteError,
+                     TFileFailure::WriteError, Fields - 1});
+  Cases.push_back({{{TStep::Flush, 1, TStepFault::FailsFromThenOn}}, TFileFailure::FlushError,
+                   TFileFailure::FlushError});
+  Cases.push_back({{{TStep::Close, 1}, {TStep::Open, 2, TStepFault::Fails, Error}}, TFileFailure::CloseError,
+                   TFileFailure::CannotOpen, Fields});
+  Cases.push_back({{{TStep::Close, 1, TStepFault::FailsFromThenOn}}, TFileFailure::CloseError,
+                   TFileFailure::CloseError});
+  return Cases;
+}
+
+// Every field must hold exactly its old or its new bytes, the first Written
+// ones their new; no other byte may change.
 void ExpectFields(const TBytes& Disk, const TBytes& Old, const std::vector<std::pair<TField, TBytes>>& Fields,
                   int Written) {
   TBytes Expected = Old;
   for (std::size_t I = 0; I < Fields.size(); ++I) {
     const auto& [Field, New] = Fields[I];
-    const TBytes OnDisk(Disk.begin() + Field.Offset, Disk.begin() + Field.Offset + Field.Width);
-    const TBytes Before(Old.begin() + Field.Offset, Old.begin() + Field.Offset + Field.Width);
-    EXPECT_TRUE(OnDisk == Before || OnDisk == New) << "field at " << Field.Offset << " holds a mix";
     if (static_cast<int>(I) < Written) std::copy(New.begin(), New.end(), Expected.begin() + Field.Offset);
   }
   EXPECT_EQ(Disk, Expected);
 }
 
-// Runs Operation with Fault armed and returns what it returned.
-template <typename TOperation>
-auto RunWithFault(const TFault& Fault, TOperation Operation) {
-  const int Descriptors = testsupport::OpenDescriptorCount();
-  std::optional<TArmedFault> Armed(std::in_place, Fault);
-  const auto Result = Operation();
-  EXPECT_TRUE(Armed->Happened()) << "the operation never made that call";
-  Armed.reset();
-  EXPECT_EQ(testsupport::OpenDescriptorCount(), Descriptors) << "a descriptor was left open";
-  return Result;
+void ExpectSaveFaults(int FieldCount, const std::vector<std::pair<TField, TBytes>>& Fields,
+                      const std::function<TFileStatus(const std::string&, TFileSeen&)>& Save) {
+  for (const TFaultCase& Case : SaveFaults(FieldCount)) {
+    SCOPED_TRACE(Describe(Case.Faults));
+    TTempDir Dir;
+    const std::string Path = Dir.File("GAME.GAM");
+    const TGameImage Image(testsupport::GameFileLength);
+    Image.WriteTo(Path);
+    TFileSeen Seen = testsupport::SeenOf(Path);
+    const TFileStatus Status = RunWithFaults(Case.Faults, [&] { return Save(Path, Seen); });
+    EXPECT_EQ(Status.Failure, Case.Expected);
+    EXPECT_EQ(Status.UndoFailure, Case.ExpectedUndo);
+    ExpectFields(testsupport::ReadWholeFile(Path), Image.Bytes(), Fields, Case.FieldsNew);
+  }
 }
 
 }  // namespace
 
 TEST(FileFaults, ALoadReportsEveryFailingStep) {
-  const TFaultCase Cases[] = {
-      {{TCall::Stat, 1, TFaultKind::Fail, ENOENT}, TFileFailure::CannotOpen},
-      {{TCall::Open, 1, TFaultKind::Fail, EACCES}, TFileFailure::CannotOpen},
-      {{TCall::Open, 1, TFaultKind::Interrupt}, Ok},
-      {{TCall::Fstat, 1}, TFileFailure::CannotOpen},
-      {{TCall::Pread, 1}, TFileFailure::ReadError},
-      {{TCall::Pread, 1, TFaultKind::Interrupt}, Ok},
-      {{TCall::Pread, 1, TFaultKind::Short}, Ok},
-      {{TCall::Pread, 2, TFaultKind::ShortThenFail}, TFileFailure::ReadError},
-      {{TCall::Close, 1}, TFileFailure::CloseError},
-  };
   TTempDir Dir;
   const std::string Path = Dir.File("GAME.GAM");
   TRaceSettings Race;
   Race.Govt = 5;
   Race.Lucky = true;
-  const TRaceRecordBytes Record = EncodeRaceRecord(Race);
   const TGameImage Image = TGameImage(testsupport::GameFileLength)
                                .Set(RaceNameField.Offset, {'O', 's', 'k', 'a', 'r', 'r', 'i', 0})
-                               .Set(RaceRecord.Offset, TBytes(Record.begin(), Record.end()))
+                               .Set(RaceRecord.Offset, Bytes(EncodeRaceRecord(Race)))
                                .Set(TreasuryField.Offset, {232, 3, 0, 0});
   Image.WriteTo(Path);
-
+  const TFaultCase Cases[] = {
+      {{{TStep::Open, 1}}, TFileFailure::CannotOpen},
+      {{{TStep::Read, 1}}, TFileFailure::ReadError},
+      {{{TStep::Read, 2}}, TFileFailure::ReadError},
+      {{{TStep::Close, 1}}, TFileFailure::CloseError},
+  };
   for (const TFaultCase& Case : Cases) {
-    SCOPED_TRACE(Describe(Case.Fault));
-    const TLoadedRace Loaded = RunWithFault(Case.Fault, [&] { return LoadRace(Path); });
+    SCOPED_TRACE(Describe(Case.Faults));
+    const TLoadedRace Loaded = RunWithFaults(Case.Faults, [&] { return LoadRace(Path); });
     EXPECT_EQ(Loaded.Status.Failure, Case.Expected);
-    if (Case.Expected == Ok) {
-      EXPECT_EQ(Loaded.RaceName, "Oskarri");
-      EXPECT_EQ(Loaded.Settings, Race);
-    }
-    // A treasury load makes one read only.
-    if (Case.Fault.Call != TCall::Pread || Case.Fault.Occurrence == 1) {
-      const TLoadedTreasury Treasury = RunWithFault(Case.Fault, [&] { return LoadTreasury(Path); });
+    EXPECT_EQ(Loaded.File, TFileSeen{});
+    // A treasury load reads one field only.
+    if (!(Case.Faults.front().Step == TStep::Read && Case.Faults.front().Occurrence == 2)) {
+      const TLoadedTreasury Treasury = RunWithFaults(Case.Faults, [&] { return LoadTreasury(Path); });
       EXPECT_EQ(Treasury.Status.Failure, Case.Expected);
-      EXPECT_EQ(Treasury.Amount, Case.Expected == Ok ? 1000 : 0);
+      EXPECT_EQ(Treasury.Amount, 0);
     }
     EXPECT_EQ(testsupport::ReadWholeFile(Path), Image.Bytes());
   }
 }
 
 TEST(FileFaults, ARaceSaveIsWholeOrLeavesTheFileAsItWas) {
-  // A save with a negative balance: stat, open, fstat; for marker A, the
-  // record and marker B in turn, a read of the old bytes and the write; the
-  // flush; close. Whatever fails after the first write, the old bytes of every
-  // field written go back and are flushed again.
-  const TFaultCase Cases[] = {
-      {{TCall::Stat, 1, TFaultKind::Fail, EACCES}, TFileFailure::CannotOpen},
-      {{TCall::Open, 1, TFaultKind::Fail, EROFS}, TFileFailure::CannotOpen},
-      {{TCall::Fstat, 1}, TFileFailure::CannotOpen},
-      {{TCall::Pread, 1}, TFileFailure::ReadError},
-      {{TCall::Pwrite, 1, TFaultKind::Fail, ENOSPC}, TFileFailure::WriteError},
-      {{TCall::Pwrite, 1, TFaultKind::Interrupt}, Ok, 3},
-      {{TCall::Pread, 2}, TFileFailure::ReadError},
-      {{TCall::Pwrite, 2}, TFileFailure::WriteError},
-      {{TCall::Pwrite, 2, TFaultKind::ShortThenFail}, TFileFailure::WriteError},
-      {{TCall::Pwrite, 2, TFaultKind::Short}, Ok, 3},
-      {{TCall::Pread, 3}, TFileFailure::ReadError},
-      {{TCall::Pwrite, 3, TFaultKind::Fail, ENOSPC}, TFileFailure::WriteError},
-      {{TCall::Fdatasync, 1}, TFileFailure::FlushError},
-      {{TCall::Fdatasync, 1, TFaultKind::Interrupt}, Ok, 3},
-      // The system lets the file go even when close fails: it is opened again
-      // to put the old bytes back.
-      {{TCall::Close, 1}, TFileFailure::CloseError},
-  };
   TRaceSettings Race;
   Race.Govt = 7;
   Race.Warlord = true;
   Race.Omni = true;
-  const TRaceRecordBytes Record = EncodeRaceRecord(Race);
   const std::vector<std::pair<TField, TBytes>> Fields = {
       {NegativeBalanceMarkerA, {NegativeBalanceMarkerAValue}},
-      {RaceRecord, TBytes(Record.begin(), Record.end())},
+      {RaceRecord, Bytes(EncodeRaceRecord(Race))},
       {NegativeBalanceMarkerB, {NegativeBalanceMarkerBValue}},
   };
-  for (const TFaultCase& Case : Cases) {
-    SCOPED_TRACE(Describe(Case.Fault));
-    TTempDir Dir;
-    const std::string Path = Dir.File("GAME.GAM");
-    const TGameImage Image(testsupport::GameFileLength);
-    Image.WriteTo(Path);
-    const TFileIdentity Loaded = testsupport::IdentityOf(Path);
-    const TFileStatus Status = RunWithFault(Case.Fault, [&] { return SaveRace(Path, Loaded, Race, -4); });
-    EXPECT_EQ(Status.Failure, Case.Expected);
-    EXPECT_FALSE(Status.PartlyChanged());
-    ExpectFields(testsupport::ReadWholeFile(Path), Image.Bytes(), Fields, Case.FieldsWritten);
-  }
+  ExpectSaveFaults(3, Fields, [&](const std::string& Path, TFileSeen& Seen) { return SaveRace(Path, Seen, Race, -4); });
 }
 
 TEST(FileFaults, ATreasurySaveIsWholeOrLeavesTheFileAsItWas) {
-  const TFaultCase Cases[] = {
-      {{TCall::Stat, 1}, TFileFailure::CannotOpen},
-      {{TCall::Open, 1, TFaultKind::Fail, EACCES}, TFileFailure::CannotOpen},
-      {{TCall::Fstat, 1}, TFileFailure::CannotOpen},
-      {{TCall::Pread, 1}, TFileFailure::ReadError},
-      {{TCall::Pwrite, 1, TFaultKind::Fail, ENOSPC}, TFileFailure::WriteError},
-      {{TCall::Pwrite, 1, TFaultKind::ShortThenFail}, TFileFailure::WriteError},
-      {{TCall::Pwrite, 1, TFaultKind::Short}, Ok, 1},
-      {{TCall::Pwrite, 1, TFaultKind::Interrupt}, Ok, 1},
-      {{TCall::Fdatasync, 1}, TFileFailure::FlushError},
-      {{TCall::Close, 1}, TFileFailure::CloseError},
-  };
-  for (const TFaultCase& Case : Cases) {
-    SCOPED_TRACE(Describe(Case.Fault));
-    TTempDir Dir;
-    const std::string Path = Dir.File("GAME.GAM");
-    const TGameImage Image(testsupport::GameFileLength);
-    Image.WriteTo(Path);
-    const TFileIdentity Loaded = testsupport::IdentityOf(Path);
-    const TFileStatus Status = RunWithFault(Case.Fault, [&] { return SaveTreasury(Path, Loaded, -2147483647); });
-    EXPECT_EQ(Status.Failure, Case.Expected);
-    EXPECT_FALSE(Status.PartlyChanged());
-    ExpectFields(testsupport::ReadWholeFile(Path), Image.Bytes(), {{TreasuryField, {1, 0, 0, 128}}},
-                 Case.FieldsWritten);
-  }
+  ExpectSaveFaults(1, {{TreasuryField, {1, 0, 0, 128}}},
+                   [](const std::string& Path, TFileSeen& Seen) { return SaveTreasury(Path, Seen, -2147483647); });
 }
 
 TEST(FileFaults, WhenTheOldBytesCannotGoBackTheStatusSaysTheFileMayBeChanged) {
-  // The write of marker B fails, and so does every write after it: marker A
-  // and the record keep their new bytes.
   TTempDir Dir;
   const std::string Path = Dir.File("GAME.GAM");
   const TGameImage Image(testsupport::GameFileLength);
@@ -193,32 +178,18 @@ TEST(FileFaults, WhenTheOldBytesCannotGoBackTheStatusSaysTheFileMayBeChanged) {
   Race.Tolerant = true;
   Race.Telepath = true;
   const TRaceRecordBytes Record = EncodeRaceRecord(Race);
-  const TFileIdentity Loaded = testsupport::IdentityOf(Path);
-  const TFileStatus Status = RunWithFault({TCall::Pwrite, 3, TFaultKind::FailFromThenOn, EIO},
-                                          [&] { return SaveRace(Path, Loaded, Race, -6); });
-  EXPECT_EQ(Status, (TFileStatus{TFileFailure::WriteError, EIO, TFileFailure::WriteError, EIO}));
+  TLoadedRace Loaded = LoadRace(Path);
+  const TFileStatus Status = RunWithFaults({{TStep::Write, 3, TStepFault::FailsFromThenOn}},
+                                           [&] { return SaveRace(Path, Loaded.File, Race, -6); });
+  EXPECT_EQ(Status, (TFileStatus{TFileFailure::WriteError, testsupport::IoError, TFileFailure::WriteError,
+                                 testsupport::IoError}));
   EXPECT_EQ(ShortReason(Status), "The file may be partly changed");
-  EXPECT_EQ(FullReason(Status),
-            "Write error: Input/output error; putting the old bytes back failed too (Write error: "
-            "Input/output error); the file may be partly changed");
+  const std::string Words = SystemFailure(TFileFailure::WriteError, testsupport::IoError).OsWords;
+  ASSERT_FALSE(Words.empty());
+  EXPECT_EQ(FullReason(Status), "Write error: " + Words + "; putting the old bytes back failed too (Write error: " +
+                                    Words + "); the file may be partly changed");
   EXPECT_EQ(testsupport::ReadWholeFile(Path), TGameImage(Image)
                                                   .Set(NegativeBalanceMarkerA.Offset, {NegativeBalanceMarkerAValue})
                                                   .Set(RaceRecord.Offset, TBytes(Record.begin(), Record.end()))
                                                   .Bytes());
-
-  // A flush that keeps failing, and a close that does: the old bytes were
-  // written back but may not be on the disk, which the status must not hide.
-  const struct {
-    TFault Fault;
-    TFileFailure Failure;
-  } Unsure[] = {
-      {{TCall::Fdatasync, 1, TFaultKind::FailFromThenOn, EIO}, TFileFailure::FlushError},
-      {{TCall::Close, 1, TFaultKind::FailFromThenOn, EIO}, TFileFailure::CloseError},
-  };
-  for (const auto& Case : Unsure) {
-    SCOPED_TRACE(Describe(Case.Fault));
-    const TFileStatus Treasury =
-        RunWithFault(Case.Fault, [&] { return SaveTreasury(Path, Loaded, 5); });
-    EXPECT_EQ(Treasury, (TFileStatus{Case.Failure, EIO, Case.Failure, EIO}));
-  }
 }

@@ -1,19 +1,27 @@
 // Loads and saves of what is not a saved game on Linux: a FIFO, a device, a
-// read-only file for a user who may not write it; the system's own words.
+// read-only file for a user who may not write it; the system's own words; a
+// file cut short during a save, and a FIFO swapped in during the open.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
+#include "FailingFiles.h"
 #include "FaultInjection.h"
 #include "GameFiles.h"
+#include "SystemFile.h"
 #include "Transfers.h"
 
 using namespace savedgame;
 using testsupport::GameFileLength;
 using testsupport::ReadWholeFile;
+using testsupport::TBytes;
 using testsupport::TGameImage;
 using testsupport::TTempDir;
 using testsupport::TTransfer;
@@ -102,5 +110,92 @@ TEST(SavedGameFiles, AReadOnlyFileCanBeLoadedButNotSaved) {
 TEST(FileStatus, ReasonsNameTheFailureAndTheSystemsWords) {
   EXPECT_EQ(ShortReason({TFileFailure::TooShort, 0}), "Too short for a saved game");
   EXPECT_EQ(FullReason({TFileFailure::TooShort, 0}), "Too short for a saved game");
-  EXPECT_EQ(FullReason({TFileFailure::CannotOpen, ENOENT}), "Cannot open the file: No such file or directory");
+  EXPECT_EQ(FullReason(SystemFailure(TFileFailure::CannotOpen, ENOENT)),
+            "Cannot open the file: No such file or directory");
+}
+
+TEST(SavedGameFiles, AFileCutShortDuringASaveIsNeverMadeLonger) {
+  // Another program cuts the file short just before one of the save's
+  // writes (after the length check at the open). The save stops there, puts
+  // back what it wrote as far as the file still reaches, and never writes
+  // past its end. (Windows lets nobody else write the file during a save.)
+  using testsupport::TStep;
+  using testsupport::TStepFault;
+  const struct {
+    const char* Name;
+    bool Race;
+    int BeforeLook;       // cut just before this look at the file (one before each write)
+    std::uint32_t CutTo;  // its length then
+    TFileFailure Undo;
+  } Cases[] = {
+      {"race, before marker A", true, 1, NegativeBalanceMarkerA.Offset + 1, TFileFailure::None},
+      {"race, before the record, marker A put back", true, 2, RaceRecord.Offset, TFileFailure::None},
+      {"race, before marker B, the record no longer fits", true, 3, NegativeBalanceMarkerA.Offset,
+       TFileFailure::TooShort},
+      {"treasury", false, 1, TreasuryField.Offset + 2, TFileFailure::None},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    TTempDir Dir;
+    const std::string Path = Dir.File("GAME.GAM");
+    const TGameImage Image(GameFileLength);
+    Image.WriteTo(Path);
+    TLoadedRace Loaded = LoadRace(Path);
+    TFileStatus Status;
+    {
+      testsupport::TFailingFiles Cutting({TStep::Look, Case.BeforeLook, TStepFault::RunsAsUsual, 0,
+                                          [&] { ASSERT_EQ(::truncate(Path.c_str(), Case.CutTo), 0); }});
+      Status = Case.Race ? SaveRace(Path, Loaded.File, TRaceSettings{}, -2) : SaveTreasury(Path, Loaded.File, 5);
+      EXPECT_TRUE(Cutting.Happened());
+    }
+    EXPECT_EQ(Status.Failure, TFileFailure::TooShort);
+    EXPECT_EQ(Status.UndoFailure, Case.Undo);
+    const TBytes Cut(Image.Bytes().begin(), Image.Bytes().begin() + Case.CutTo);
+    EXPECT_EQ(ReadWholeFile(Path), Cut);
+  }
+}
+
+TEST(SavedGameFiles, AFifoSwappedInWhileTheFileIsOpenedIsNeverOpened) {
+  // A second thread swaps the saved game with a symlink to a FIFO, over and
+  // over (renameat2 with RENAME_EXCHANGE, as someone who owns the folder
+  // could), while a third waits to write into the FIFO: opening it for
+  // reading would wake that writer. Loads and saves go on meanwhile.
+  TTempDir Dir;
+  const std::string Path = Dir.File("GAME.GAM");
+  const std::string Swap = Dir.File("SWAP.GAM");
+  const std::string Fifo = Dir.File("PIPE");
+  TGameImage(GameFileLength).WriteTo(Path);
+  TFileSeen Loaded = testsupport::SeenOf(Path);
+  ASSERT_EQ(::mkfifo(Fifo.c_str(), 0644), 0);
+  std::filesystem::create_symlink(Fifo, Swap);
+
+  std::atomic<bool> Done{false};
+  std::atomic<int> Woken{0};
+  std::thread Writer([&] {
+    for (;;) {
+      const int Fd = ::open(Fifo.c_str(), O_WRONLY | O_CLOEXEC);  // waits for a reader
+      if (Done) {
+        if (Fd >= 0) ::close(Fd);
+        return;
+      }
+      if (Fd >= 0) {
+        ++Woken;
+        ::close(Fd);
+      }
+    }
+  });
+  std::thread Swapper([&] {
+    while (!Done) ::renameat2(AT_FDCWD, Path.c_str(), AT_FDCWD, Swap.c_str(), RENAME_EXCHANGE);
+  });
+  for (int Round = 0; Round < 300; ++Round) {
+    LoadTreasury(Path);
+    SaveTreasury(Path, Loaded, Round);
+  }
+  Done = true;
+  Swapper.join();
+  // Wake the writer for the last time, as a reader of our own.
+  const int Reader = ::open(Fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  Writer.join();
+  ::close(Reader);
+  EXPECT_EQ(Woken, 0) << "the FIFO was opened";
 }

@@ -23,6 +23,16 @@ namespace {
 
 TBytes ToBytes(const TRaceRecordBytes& Record) { return TBytes(Record.begin(), Record.end()); }
 
+// Saves into the file at Path as it stands now.
+TFileStatus SaveRaceIntoTheFileAsItIs(const std::string& Path, const TRaceSettings& Settings, std::int16_t Balance) {
+  TFileSeen Seen = testsupport::SeenOf(Path);
+  return SaveRace(Path, Seen, Settings, Balance);
+}
+TFileStatus SaveTreasuryIntoTheFileAsItIs(const std::string& Path, std::int32_t Amount) {
+  TFileSeen Seen = testsupport::SeenOf(Path);
+  return SaveTreasury(Path, Seen, Amount);
+}
+
 }  // namespace
 
 TEST(RaceFile, LoadReadsTheNameAndTheRecord) {
@@ -62,7 +72,7 @@ TEST(RaceFile, SaveWritesTheRecordAndMarkersOnlyForANegativeBalance) {
     Image.Set(NegativeBalanceMarkerA.Offset, {0x55}).Set(NegativeBalanceMarkerB.Offset, {0x66});
     Image.WriteTo(Path);
 
-    ASSERT_TRUE(SaveRace(Path, testsupport::IdentityOf(Path), Settings, Balance).Ok());
+    ASSERT_TRUE(SaveRaceIntoTheFileAsItIs(Path, Settings, Balance).Ok());
 
     TGameImage Expected = Image;
     Expected.Set(RaceRecord.Offset, Encoded);
@@ -86,7 +96,7 @@ TEST(RaceFile, LoadThenSaveOfAnOddRecordWritesItsCanonicalForm) {
 
   const TLoadedRace Loaded = LoadRace(Path);
   ASSERT_TRUE(Loaded.Status.Ok());
-  ASSERT_TRUE(SaveRace(Path, testsupport::IdentityOf(Path), Loaded.Settings, 0).Ok());
+  ASSERT_TRUE(SaveRaceIntoTheFileAsItIs(Path, Loaded.Settings, 0).Ok());
   TRaceRecordBytes Canonical{};
   Canonical[1] = 100;
   Canonical[2] = 1;
@@ -119,9 +129,9 @@ TEST(Treasury, FourBytesLittleEndianSigned) {
     EXPECT_EQ(Loaded.Amount, Case.Amount);
 
     // Save another amount, then this one back: only the four bytes ever change.
-    ASSERT_TRUE(SaveTreasury(Path, testsupport::IdentityOf(Path), 12345).Ok());
+    ASSERT_TRUE(SaveTreasuryIntoTheFileAsItIs(Path, 12345).Ok());
     EXPECT_EQ(ReadWholeFile(Path), TGameImage(Image).Set(TreasuryField.Offset, {0x39, 0x30, 0, 0}).Bytes());
-    ASSERT_TRUE(SaveTreasury(Path, testsupport::IdentityOf(Path), Case.Amount).Ok());
+    ASSERT_TRUE(SaveTreasuryIntoTheFileAsItIs(Path, Case.Amount).Ok());
     EXPECT_EQ(ReadWholeFile(Path), Image.Bytes());
   }
 }
@@ -132,7 +142,7 @@ TEST(Treasury, AFileJustLongEnoughForTheTreasuryIsAccepted) {
   TGameImage Image(TreasuryFileMinimumLength);
   Image.WriteTo(Path);
   EXPECT_TRUE(LoadTreasury(Path).Status.Ok());
-  ASSERT_TRUE(SaveTreasury(Path, testsupport::IdentityOf(Path), -1).Ok());
+  ASSERT_TRUE(SaveTreasuryIntoTheFileAsItIs(Path, -1).Ok());
   EXPECT_EQ(ReadWholeFile(Path), TGameImage(Image).Set(TreasuryField.Offset, {255, 255, 255, 255}).Bytes());
 }
 
@@ -142,6 +152,6 @@ TEST(SavedGameFiles, RaceTransfersRefuseAFileThatOnlyHoldsTheTreasury) {
   const TGameImage Image(TreasuryFileMinimumLength + 1000);
   Image.WriteTo(Path);
   EXPECT_EQ(LoadRace(Path).Status.Failure, TFileFailure::TooShort);
-  EXPECT_EQ(SaveRace(Path, testsupport::IdentityOf(Path), TRaceSettings{}, -1).Failure, TFileFailure::TooShort);
+  EXPECT_EQ(SaveRaceIntoTheFileAsItIs(Path, TRaceSettings{}, -1).Failure, TFileFailure::TooShort);
   EXPECT_EQ(ReadWholeFile(Path), Image.Bytes());
 }

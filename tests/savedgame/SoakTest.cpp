@@ -36,7 +36,7 @@ TBytes Field(const TGameImage& Image, const TField& Where) {
 const TSoak Soaks[] = {
     {"race",
      [](const std::string& Path, std::mt19937& Random, TGameImage& Expected) {
-       const TLoadedRace Loaded = LoadRace(Path);
+       TLoadedRace Loaded = LoadRace(Path);
        ASSERT_TRUE(Loaded.Status.Ok()) << FullReason(Loaded.Status);
        TRaceRecordBytes Last;
        const TBytes Stored = Field(Expected, RaceRecord);
@@ -47,7 +47,7 @@ const TSoak Soaks[] = {
        for (std::uint8_t& Byte : Random31) Byte = static_cast<std::uint8_t>(Random());
        const TRaceSettings Next = DecodeRaceRecord(Random31);
        const auto Balance = static_cast<std::int16_t>(static_cast<int>(Random() % 40) - 30);
-       ASSERT_TRUE(SaveRace(Path, Loaded.Identity, Next, Balance).Ok());
+       ASSERT_TRUE(SaveRace(Path, Loaded.File, Next, Balance).Ok());
        const TRaceRecordBytes Written = EncodeRaceRecord(Next);
        Expected.Set(RaceRecord.Offset, TBytes(Written.begin(), Written.end()));
        if (Balance < 0) {
@@ -57,13 +57,13 @@ const TSoak Soaks[] = {
      }},
     {"treasury",
      [](const std::string& Path, std::mt19937& Random, TGameImage& Expected) {
-       const TLoadedTreasury Loaded = LoadTreasury(Path);
+       TLoadedTreasury Loaded = LoadTreasury(Path);
        ASSERT_TRUE(Loaded.Status.Ok()) << FullReason(Loaded.Status);
        const TBytes Stored = Field(Expected, TreasuryField);
        ASSERT_EQ(Loaded.Amount, DecodeTreasury({Stored[0], Stored[1], Stored[2], Stored[3]}));
 
        const auto Next = static_cast<std::int32_t>(Random());
-       ASSERT_TRUE(SaveTreasury(Path, Loaded.Identity, Next).Ok());
+       ASSERT_TRUE(SaveTreasury(Path, Loaded.File, Next).Ok());
        const auto Written = EncodeTreasury(Next);
        Expected.Set(TreasuryField.Offset, TBytes(Written.begin(), Written.end()));
      }},

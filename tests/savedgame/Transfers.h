@@ -25,12 +25,16 @@ inline const TTransfer Transfers[] = {
      [](const std::string& P) { return savedgame::LoadRace(P).Status; }},
     {"race save", savedgame::RaceFileMinimumLength, true,
      [](const std::string& P) {
-       return savedgame::SaveRace(P, IdentityOf(P), savedgame::TRaceSettings{}, -5);
+       savedgame::TFileSeen Seen = SeenOf(P);
+       return savedgame::SaveRace(P, Seen, savedgame::TRaceSettings{}, -5);
      }},
     {"treasury load", savedgame::TreasuryFileMinimumLength, false,
      [](const std::string& P) { return savedgame::LoadTreasury(P).Status; }},
     {"treasury save", savedgame::TreasuryFileMinimumLength, true,
-     [](const std::string& P) { return savedgame::SaveTreasury(P, IdentityOf(P), 7); }},
+     [](const std::string& P) {
+       savedgame::TFileSeen Seen = SeenOf(P);
+       return savedgame::SaveTreasury(P, Seen, 7);
+     }},
 };
 
 }  // namespace testsupport

@@ -14,6 +14,7 @@
 #include "GameFiles.h"
 #include "RaceFile.h"
 #include "RaceRecordCodec.h"
+#include "SystemFile.h"
 #include "Transfers.h"
 #include "Treasury.h"
 
@@ -159,9 +160,9 @@ TEST(SavedGameFiles, PathsLongerThan260CharactersAndOutsideTheCodePageWork) {
       ASSERT_EQ(Written, Image.Bytes().size());
     }
 
-    const TLoadedTreasury Loaded = LoadTreasury(Path);
+    TLoadedTreasury Loaded = LoadTreasury(Path);
     ASSERT_TRUE(Loaded.Status.Ok()) << FullReason(Loaded.Status);
-    ASSERT_TRUE(SaveTreasury(Path, Loaded.Identity, -1).Ok());
+    ASSERT_TRUE(SaveTreasury(Path, Loaded.File, -1).Ok());
     ASSERT_TRUE(LoadRace(Path).Status.Ok());
 
     // Read back by the extended path: exactly the four bytes changed.
@@ -202,7 +203,7 @@ TEST(SavedGameFiles, AFileAnotherProgramHoldsOpenIsSavedOnlyWhenItSharesWriting)
     const std::string Path = Dir.File("HELD.GAM");
     const TGameImage Image(GameFileLength);
     Image.WriteTo(Path);
-    const TFileIdentity Identity = testsupport::IdentityOf(Path);
+    TFileSeen Seen = testsupport::SeenOf(Path);
     TBytes Expected = Image.Bytes();
     {
       THeldFile Other(Path, Case.Access, Case.Sharing);
@@ -211,7 +212,7 @@ TEST(SavedGameFiles, AFileAnotherProgramHoldsOpenIsSavedOnlyWhenItSharesWriting)
       if (Case.Loads) EXPECT_TRUE(Loaded.Status.Ok()) << FullReason(Loaded.Status);
       else EXPECT_EQ(Loaded.Status, (TFileStatus{TFileFailure::CannotOpen, ERROR_SHARING_VIOLATION}));
 
-      const TFileStatus Saved = SaveTreasury(Path, Identity, 1000);
+      const TFileStatus Saved = SaveTreasury(Path, Seen, 1000);
       if (Case.Saves) {
         EXPECT_TRUE(Saved.Ok()) << FullReason(Saved);
         Expected = TGameImage(Image).Set(TreasuryField.Offset, {232, 3, 0, 0}).Bytes();
@@ -230,18 +231,18 @@ TEST(SavedGameFiles, AFileMovedOverTheLoadedOneIsNotSavedInto) {
   TGameImage(GameFileLength).WriteTo(Path);
   const TGameImage NewerImage = TGameImage(GameFileLength).Set(0, {9, 9, 9});
   NewerImage.WriteTo(Newer);
-  const TLoadedRace Loaded = LoadRace(Path);
+  TLoadedRace Loaded = LoadRace(Path);
   ASSERT_TRUE(Loaded.Status.Ok());
 
   ASSERT_TRUE(::MoveFileExW(Wide(Newer).c_str(), Wide(Path).c_str(), MOVEFILE_REPLACE_EXISTING));
-  EXPECT_EQ(SaveRace(Path, Loaded.Identity, Loaded.Settings, -3), (TFileStatus{TFileFailure::Replaced, 0}));
+  EXPECT_EQ(SaveRace(Path, Loaded.File, Loaded.Settings, -3), (TFileStatus{TFileFailure::Replaced, 0}));
   EXPECT_EQ(ReadWholeFile(Path), NewerImage.Bytes());
 }
 
 TEST(FileStatus, TheFullReasonHasTheSystemsOwnWordsAsOneLine) {
   for (const int Error : {ERROR_FILE_NOT_FOUND, ERROR_ACCESS_DENIED, ERROR_SHARING_VIOLATION, ERROR_DISK_FULL}) {
     SCOPED_TRACE(Error);
-    const std::string Reason = FullReason({TFileFailure::CannotOpen, Error});
+    const std::string Reason = FullReason(SystemFailure(TFileFailure::CannotOpen, Error));
     const std::string Lead = "Cannot open the file: ";
     ASSERT_EQ(Reason.rfind(Lead, 0), 0u) << Reason;
     const std::string Words = Reason.substr(Lead.size());

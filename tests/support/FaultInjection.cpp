@@ -7,9 +7,9 @@
 #include <unistd.h>
 
 extern "C" {
-int __real_stat(const char* Path, struct stat* Info);
 int __real_open(const char* Path, int Flags, ...);
 int __real_fstat(int Fd, struct stat* Info);
+int __real_statx(int Dir, const char* Path, int Flags, unsigned int Mask, struct statx* Info);
 ssize_t __real_pread(int Fd, void* Buffer, size_t Count, off_t Offset);
 ssize_t __real_pwrite(int Fd, const void* Buffer, size_t Count, off_t Offset);
 int __real_fdatasync(int Fd);
@@ -22,7 +22,7 @@ namespace {
 struct TState {
   bool Armed = false;
   TFault Fault{TCall::Open, 0};
-  std::array<int, 7> Counts{};
+  std::array<int, 8> Counts{};
   bool Happened = false;
   bool FailNext = false;  // after ShortThenFail
 };
@@ -67,9 +67,10 @@ size_t Shortened(size_t Count) { return Count > 1 ? Count / 2 : Count; }
 
 const char* CallName(TCall Call) {
   switch (Call) {
-    case TCall::Stat: return "stat";
+    case TCall::OpenPath: return "open with O_PATH";
     case TCall::Open: return "open";
     case TCall::Fstat: return "fstat";
+    case TCall::Statx: return "statx";
     case TCall::Pread: return "pread";
     case TCall::Pwrite: return "pwrite";
     case TCall::Fdatasync: return "fdatasync";
@@ -108,11 +109,6 @@ using testsupport::TVerdict;
 
 extern "C" {
 
-int __wrap_stat(const char* Path, struct stat* Info) {
-  if (const int Error = Next(TCall::Stat).Error) return Failed(Error);
-  return __real_stat(Path, Info);
-}
-
 int __wrap_open(const char* Path, int Flags, ...) {
   mode_t Mode = 0;
   if (Flags & (O_CREAT | O_TMPFILE)) {
@@ -121,13 +117,18 @@ int __wrap_open(const char* Path, int Flags, ...) {
     Mode = static_cast<mode_t>(va_arg(Arguments, int));
     va_end(Arguments);
   }
-  if (const int Error = Next(TCall::Open).Error) return Failed(Error);
+  if (const int Error = Next((Flags & O_PATH) ? TCall::OpenPath : TCall::Open).Error) return Failed(Error);
   return __real_open(Path, Flags, Mode);
 }
 
 int __wrap_fstat(int Fd, struct stat* Info) {
   if (const int Error = Next(TCall::Fstat).Error) return Failed(Error);
   return __real_fstat(Fd, Info);
+}
+
+int __wrap_statx(int Dir, const char* Path, int Flags, unsigned int Mask, struct statx* Info) {
+  if (const int Error = Next(TCall::Statx).Error) return Failed(Error);
+  return __real_statx(Dir, Path, Flags, Mask, Info);
 }
 
 ssize_t __wrap_pread(int Fd, void* Buffer, size_t Count, off_t Offset) {

@@ -1,16 +1,18 @@
 #pragma once
-// A failing file layer for the faults that real files cannot be made to
-// show (an I/O error in the middle of a read, a full disk at the flush...).
-// Test programs built with it are linked with --wrap for each system call
-// below, so that the library's calls pass through here; with no fault armed
-// they go straight to the real calls.
+// Failing system calls, for tests of the Linux file layer itself (an
+// interrupted call, a short transfer, a call of its own that fails); the
+// faults of a file as the library sees it are in FailingFiles.h, on every
+// system. Test programs built with it are linked with --wrap for each system
+// call below, so that the library's calls pass through here; with no fault
+// armed they go straight to the real calls.
 
 #include <cerrno>
 #include <string>
 
 namespace testsupport {
 
-enum class TCall { Stat, Open, Fstat, Pread, Pwrite, Fdatasync, Close };
+// OpenPath is an open with O_PATH, which opens nothing; Open any other.
+enum class TCall { OpenPath, Open, Fstat, Statx, Pread, Pwrite, Fdatasync, Close };
 
 enum class TFaultKind {
   Fail,           // the call fails with Error and does nothing

@@ -1,8 +1,12 @@
 #include "GameFiles.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <thread>
+
+#include "SystemFile.h"
 
 namespace testsupport {
 
@@ -13,10 +17,38 @@ TTempDir::~TTempDir() {
   std::filesystem::remove_all(FileSystemPath(DirPath), Ignored);
 }
 
-savedgame::TFileIdentity IdentityOf(const std::string& Path) {
-  savedgame::TSystemFile File;
-  File.Open(Path, savedgame::TAccess::Read);
-  return File.Identity();
+savedgame::TFileSeen SeenOf(const std::string& Path) {
+  const auto File = savedgame::NewNativeFile();
+  if (!File->Open(Path, savedgame::TAccess::Read).Ok()) return {};
+  return File->Seen();
+}
+
+savedgame::TFileIdentity IdentityOf(const std::string& Path) { return SeenOf(Path).Identity; }
+
+bool WriteAnewUnderTheSameNumber(const std::string& Path, const TGameImage& Image) {
+  const std::uint64_t Number = IdentityOf(Path).File;
+  WaitForTheFileClockToTick();
+  // The system gives a new file the lowest free number near its folder's.
+  // Where other programs free files meanwhile, a lower number may be free
+  // too: the new file keeps it, under another name, until the old number
+  // comes (or, taken by another program, is given back).
+  std::vector<std::string> Holding;
+  bool Reused = false;
+  for (int Attempt = 0; Attempt < 200 && !Reused; ++Attempt) {
+    std::filesystem::remove(FileSystemPath(Path));
+    Image.WriteTo(Path);
+    const std::uint64_t Got = IdentityOf(Path).File;
+    Reused = Got == Number;
+    if (Got < Number) {
+      Holding.push_back(Path + ".held" + std::to_string(Attempt));
+      std::filesystem::rename(FileSystemPath(Path), FileSystemPath(Holding.back()));
+    } else if (!Reused) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+  for (const std::string& Held : Holding) std::filesystem::remove(FileSystemPath(Held));
+  if (!Reused) Image.WriteTo(Path);
+  return Reused;
 }
 
 TGameImage::TGameImage(std::size_t Length) : Data(Length) {

@@ -2,6 +2,7 @@
 // Test fixtures of our own: a temporary folder, saved-game images of any
 // length with chosen bytes at chosen offsets, and whole-file reads.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -10,7 +11,8 @@
 #include <vector>
 
 #include "FieldMap.h"
-#include "SystemFile.h"
+#include "FileIdentity.h"
+#include "FileStatus.h"
 
 namespace testsupport {
 
@@ -62,9 +64,42 @@ TBytes ReadWholeFile(const std::string& Path);
 // Linux) for the standard library's file functions.
 std::filesystem::path FileSystemPath(const std::string& Path);
 
-// Which file Path leads to now, as a load would find it (empty when none):
-// what a save of the file at Path expects.
+// Which file Path leads to now, and how it stands, as a load would find it
+// (empty when none): what a save of the file at Path expects.
+savedgame::TFileSeen SeenOf(const std::string& Path);
 savedgame::TFileIdentity IdentityOf(const std::string& Path);
+
+// Whether this system's files take every change as a new creation time, as
+// wine's do (Linux's change time): another program's write makes them
+// another file to a save.
+bool CreationTimeFollowsWrites();
+
+// Returns once the clock that the system stamps files with has moved on, as
+// it has between a load and the game's next save.
+void WaitForTheFileClockToTick();
+
+// As a game that deletes its save and writes a new one: Path is removed and
+// Image written anew there (after a tick of the file clock), until the new
+// file gets the number of the old one, as many file systems give it; false
+// when it never does.
+bool WriteAnewUnderTheSameNumber(const std::string& Path, const TGameImage& Image);
+
+// Another save of these programs running on the file at Path, holding it as
+// a save does, until released.
+class THeldForSaving {
+ public:
+  explicit THeldForSaving(const std::string& Path);
+  ~THeldForSaving();
+  THeldForSaving(const THeldForSaving&) = delete;
+  THeldForSaving& operator=(const THeldForSaving&) = delete;
+  bool Held() const;
+  void Release();
+  // What a save of the file is told while it is held.
+  static savedgame::TFileStatus Refusal();
+
+ private:
+  std::intptr_t Handle;
+};
 
 // Files in Dir that a load must refuse, each with the reason a window shows:
 // a missing file, one a byte shorter than RequiredLength, and what is not a

@@ -1,15 +1,22 @@
 // The parts of the test fixtures that differ by system: Linux.
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <ctime>
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "FailingFiles.h"
 #include "GameFiles.h"
 
 namespace testsupport {
+
+const int IoError = EIO;
+const int DiskFullError = ENOSPC;
 
 TTempDir::TTempDir() {
   const char* Base = std::getenv("TMPDIR");
@@ -17,6 +24,35 @@ TTempDir::TTempDir() {
   if (::mkdtemp(Template.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
   DirPath = Template;
 }
+
+// A birth time is set once, when the file is made.
+bool CreationTimeFollowsWrites() { return false; }
+
+void WaitForTheFileClockToTick() {
+  timespec Then{}, Now{};
+  ::clock_gettime(CLOCK_REALTIME_COARSE, &Then);
+  do ::clock_gettime(CLOCK_REALTIME_COARSE, &Now);
+  while (Now.tv_sec == Then.tv_sec && Now.tv_nsec == Then.tv_nsec);
+}
+
+// A save holds a lock on the whole file, as here through a description of its own.
+THeldForSaving::THeldForSaving(const std::string& Path) : Handle(::open(Path.c_str(), O_RDWR | O_CLOEXEC)) {
+  struct flock WholeFile {};
+  WholeFile.l_type = F_WRLCK;
+  WholeFile.l_whence = SEEK_SET;
+  if (Handle >= 0 && ::fcntl(static_cast<int>(Handle), F_OFD_SETLK, &WholeFile) != 0) Release();
+}
+
+THeldForSaving::~THeldForSaving() { Release(); }
+
+bool THeldForSaving::Held() const { return Handle >= 0; }
+
+void THeldForSaving::Release() {
+  if (Handle >= 0) ::close(static_cast<int>(Handle));
+  Handle = -1;
+}
+
+savedgame::TFileStatus THeldForSaving::Refusal() { return {savedgame::TFileFailure::BeingSaved, 0}; }
 
 std::vector<TUnreadableGame> MakeUnreadableGames(const TTempDir& Dir, std::size_t RequiredLength) {
   const std::string Short = Dir.File("SHORT.GAM");

@@ -5,9 +5,13 @@
 #include <random>
 #include <stdexcept>
 
+#include "FailingFiles.h"
 #include "GameFiles.h"
 
 namespace testsupport {
+
+const int IoError = ERROR_IO_DEVICE;
+const int DiskFullError = ERROR_DISK_FULL;
 
 TTempDir::TTempDir() {
   wchar_t Base[MAX_PATH + 1];
@@ -25,6 +29,53 @@ TTempDir::TTempDir() {
     if (::GetLastError() != ERROR_ALREADY_EXISTS) break;
   }
   throw std::runtime_error("cannot make a temporary folder");
+}
+
+bool CreationTimeFollowsWrites() {
+  static const bool Follows = [] {
+    TTempDir Dir;
+    const std::wstring Path = FileSystemPath(Dir.File("PROBE")).wstring();
+    const auto Created = [&Path] {
+      const HANDLE File = ::CreateFileW(Path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+      FILE_BASIC_INFO Basic{};
+      ::GetFileInformationByHandleEx(File, FileBasicInfo, &Basic, sizeof Basic);
+      ::CloseHandle(File);
+      return Basic.CreationTime.QuadPart;
+    };
+    TGameImage(16).WriteTo(Dir.File("PROBE"));
+    const LONGLONG Before = Created();
+    WaitForTheFileClockToTick();
+    TGameImage(32).WriteTo(Dir.File("PROBE"));  // the same file, written anew
+    return Created() != Before;
+  }();
+  return Follows;
+}
+
+void WaitForTheFileClockToTick() {
+  FILETIME Then{}, Now{};
+  ::GetSystemTimeAsFileTime(&Then);
+  do ::GetSystemTimeAsFileTime(&Now);
+  while (Now.dwLowDateTime == Then.dwLowDateTime && Now.dwHighDateTime == Then.dwHighDateTime);
+}
+
+// A save lets others only read the file while it runs.
+THeldForSaving::THeldForSaving(const std::string& Path)
+    : Handle(reinterpret_cast<std::intptr_t>(::CreateFileW(FileSystemPath(Path).c_str(), GENERIC_READ | GENERIC_WRITE,
+                                                           FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                                           FILE_ATTRIBUTE_NORMAL, nullptr))) {}
+
+THeldForSaving::~THeldForSaving() { Release(); }
+
+bool THeldForSaving::Held() const { return reinterpret_cast<HANDLE>(Handle) != INVALID_HANDLE_VALUE; }
+
+void THeldForSaving::Release() {
+  if (Held()) ::CloseHandle(reinterpret_cast<HANDLE>(Handle));
+  Handle = reinterpret_cast<std::intptr_t>(INVALID_HANDLE_VALUE);
+}
+
+savedgame::TFileStatus THeldForSaving::Refusal() {
+  return {savedgame::TFileFailure::CannotOpen, ERROR_SHARING_VIOLATION};
 }
 
 std::vector<TUnreadableGame> MakeUnreadableGames(const TTempDir& Dir, std::size_t RequiredLength) {

@@ -313,18 +313,26 @@ TEST_F(TreasuryEditor, AFailedSaveKeepsTheAmountForAnotherTry) {
   EXPECT_EQ(F.FileName, QString::fromStdString(Path));
   EXPECT_TRUE(std::filesystem::is_empty(Path));
 
-  // Back, but cut short in place: it is refused and left as it was.
+  // Back, but cut short in place: it is refused and left as it was. (Where
+  // a file's creation time follows its writes, as under wine, another
+  // program's write makes it another file, to be opened again.)
+  const bool WritesMakeAnotherFile = testsupport::CreationTimeFollowsWrites();
   std::filesystem::remove(Path);
   std::filesystem::rename(Aside, Path);
   std::filesystem::resize_file(Path, TreasuryField.Offset + 2);
   const TBytes Truncated = ReadWholeFile(Path);
   Save();
-  EXPECT_EQ(Status(), "Not saved: Too short for a saved game");
+  EXPECT_EQ(Status(), WritesMakeAnotherFile ? "Not saved: The file was replaced"
+                                            : "Not saved: Too short for a saved game");
   EXPECT_EQ(ReadWholeFile(Path), Truncated);
   EXPECT_EQ(F.AmtMaskEdit1->Text(), "77");
 
   // With its bytes back in the same file, the same Save goes through.
   TGameImage(Before.size()).Set(0, Before).WriteTo(Path);
+  if (WritesMakeAnotherFile) {
+    OpenFile(Path);
+    TypeAmount("77");
+  }
   Save();
   EXPECT_EQ(Status(), "Game Saved!");
   EXPECT_EQ(ReadWholeFile(Path), WithTreasury(Before, {77, 0, 0, 0}));

@@ -36,6 +36,7 @@ class TTreasuryEditorUnderTest : public TEditorUnderTest {
   QWidget* Window() const override { return Form.get(); }
   std::uint32_t MainFieldOffset() const override { return TreasuryField.Offset; }
   bool KeepsTheFileAfterASave() const override { return true; }
+  bool RefusesAChangedFile() const override { return false; }
   int FieldsRead() const override { return 1; }
   int FieldsWritten() const override { return 1; }
 

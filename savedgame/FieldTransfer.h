@@ -1,0 +1,38 @@
+#pragma once
+// The two transfers that both editors make over a few fields at fixed
+// offsets: a load reads each field, and a save writes each, as one unit.
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "FileIdentity.h"
+#include "FileStatus.h"
+
+namespace savedgame {
+
+struct TFieldRead {
+  std::uint32_t Offset;
+  std::span<std::uint8_t> Into;
+};
+
+struct TFieldWrite {
+  std::uint32_t Offset = 0;
+  std::span<const std::uint8_t> Bytes;
+};
+
+// Reads every field from a saved game at least MinimumLength bytes long, and
+// says which file it was and how it stood (empty when the load failed).
+TFileStatus ReadFields(const std::string& FileName, std::uint64_t MinimumLength, std::span<const TFieldRead> Fields,
+                       TFileSeen& Seen);
+
+// Writes every field, in order, into the file Loaded when FileName still
+// leads to it (when MustBeUnchanged, only while it still stands as Loaded
+// says) and it is at least MinimumLength bytes long. Success means the bytes
+// are on the disk; a failure leaves the file as it was, unless the status
+// says otherwise. After a save, and after a failure that left the file as it
+// was, Loaded is the file as it is now, for the next save.
+TFileStatus WriteFields(const std::string& FileName, TFileSeen& Loaded, bool MustBeUnchanged,
+                        std::uint64_t MinimumLength, std::span<const TFieldWrite> Fields);
+
+}  // namespace savedgame

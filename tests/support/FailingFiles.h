@@ -1,0 +1,61 @@
+#pragma once
+// A failing file under the real save code, on every system: while a
+// TFailingFiles lives, every file that the library opens is the system's own
+// with one step made to fail, or something done just before it, put in place
+// through the library's maker of system files. For the faults that a real
+// file cannot be made to show on demand (an I/O error at the flush, a close
+// that fails, a reopen that fails), and for moments a test must act in.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// The steps of a system file, counted over every file opened while armed.
+enum class TStep { Open, Look, Read, Write, Flush, Close };
+
+enum class TStepFault {
+  Fails,               // the step fails with Error and does nothing (a close still lets the file go)
+  WritesHalfThenFails, // a write moves half of its bytes (at least one), then fails with Error
+  FailsFromThenOn,     // this step and every later one of its kind fail with Error
+  RunsAsUsual,         // only Before runs
+};
+
+// This system's error numbers for an I/O error and for a full disk.
+extern const int IoError;
+extern const int DiskFullError;
+
+struct TFileFault {
+  TStep Step;
+  int Occurrence;  // 1 for the first such step after arming
+  TStepFault Kind = TStepFault::Fails;
+  int Error = IoError;
+  // Runs just before the step, on the test's side of the file: it may change
+  // the file at its path, or save into it as another program would.
+  std::function<void()> Before = {};
+};
+
+std::string Describe(const TFileFault& Fault);
+
+class TFailingFiles {
+ public:
+  explicit TFailingFiles(std::vector<TFileFault> Faults);
+  explicit TFailingFiles(TFileFault Fault) : TFailingFiles(std::vector<TFileFault>{std::move(Fault)}) {}
+  ~TFailingFiles();
+  TFailingFiles(const TFailingFiles&) = delete;
+  TFailingFiles& operator=(const TFailingFiles&) = delete;
+
+  // How many steps of that kind were made since arming.
+  int Steps(TStep Step) const;
+  // Whether every fault was made (the operation reached each step).
+  bool Happened() const;
+
+  struct TState;
+
+ private:
+  std::shared_ptr<TState> State;
+};
+
+}  // namespace testsupport
