@@ -19,7 +19,7 @@ struct TCanonical {
   std::array<std::array<bool, 256>, RaceRecord.Width> Allowed{};
   TCanonical() {
     for (std::size_t Position = 0; Position < RaceRecord.Width; ++Position)
-      for (int Value : checks::CanonicalBytes(Position)) Allowed[Position][static_cast<std::size_t>(Value)] = true;
+      for (int Value : gamefacts::CanonicalBytes(Position)) Allowed[Position][static_cast<std::size_t>(Value)] = true;
   }
   bool Holds(const TRaceRecordBytes& Record) const {
     for (std::size_t Position = 0; Position < Record.size(); ++Position)

@@ -1,6 +1,5 @@
 #include "Dialogs.h"
 
-#include <QFile>
 #include <QFileDialog>
 #include <QSettings>
 
@@ -42,15 +41,10 @@ bool TOpenDialog::Execute() {
   return Chosen;
 }
 
-// Linux's file calls take the name's bytes in the locale's encoding; the
-// Windows file layer takes UTF-8, which holds every name, and opens it by its
-// UTF-16 form (QFile::encodeName would give the ANSI code page there).
-std::string PathForTheSystem(const QString& Path) {
-#ifdef _WIN32
-  return Path.toStdString();
-#else
-  return QFile::encodeName(Path).toStdString();
-#endif
-}
+// UTF-8 on both systems: Linux's file calls take it as the name's bytes (as
+// Qt 6 does on Unix), and the Windows file layer opens a path by its UTF-16
+// form. A macOS file layer would want the decomposed form (NFD) that
+// QFile::encodeName gives there.
+std::string PathForTheSystem(const QString& Path) { return Path.toStdString(); }
 
 }  // namespace window

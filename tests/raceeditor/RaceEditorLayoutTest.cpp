@@ -169,7 +169,9 @@ TEST_F(RaceEditor, EveryRadioGroupAndTheOptionsPanelHaveTheirFonts) {
     if (auto* Group = dynamic_cast<window::TRadioGroup*>(Expected.Control))
       for (QRadioButton* Choice : Group->Buttons()) Shown.append(Choice);
     for (QWidget* Control : Shown) {
-      SCOPED_TRACE(Control->metaObject()->className() + (" " + Control->property("text").toString().toStdString()));
+      SCOPED_TRACE(QStringLiteral("%1 %2")
+                       .arg(QString::fromLatin1(Control->metaObject()->className()), Control->property("text").toString())
+                       .toStdString());
       const QFontInfo Font(Control->font());
       EXPECT_EQ(Font.pixelSize(), Expected.PixelSize);
       EXPECT_EQ(Font.family(), Expected.Family);
@@ -389,8 +391,6 @@ TEST_F(RaceEditor, ExitClosesTheWindow) {
   EXPECT_FALSE(Form().isVisible());
 }
 
-// Run with QT_SCALE_FACTOR=2 (its own test entry): the layout stays in the
-// window's own pixels and is drawn with twice as many device pixels.
 TEST_F(RaceEditor, EveryControlHasANameForScreenReaders) {
   TForm1& F = Form();
   const auto Name = [](QObject* Control) {

@@ -156,7 +156,7 @@ void ExpectStableAndCanonical(const TRaceRecordBytes& Stored) {
   EXPECT_EQ(DecodeRaceRecord(Encoded), First);
   EXPECT_EQ(EncodeRaceRecord(DecodeRaceRecord(Encoded)), Encoded);
   for (std::size_t Position = 0; Position < Encoded.size(); ++Position)
-    EXPECT_TRUE(checks::CanonicalBytes(Position).count(Encoded[Position]))
+    EXPECT_TRUE(gamefacts::CanonicalBytes(Position).count(Encoded[Position]))
         << "position " << Position << " holds " << int{Encoded[Position]};
 }
 

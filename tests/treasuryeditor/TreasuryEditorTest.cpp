@@ -392,8 +392,6 @@ TEST(TreasuryEditorOnADarkDesktop, KeepsLightFacesBlackTextAndItsRedStatus) {
   EXPECT_TRUE(OnADarkDesktop == OnALightDesktop) << "the window looks different on a dark desktop";
 }
 
-// Run with QT_SCALE_FACTOR=2 (its own test entry): the layout stays in the
-// window's own pixels and is drawn with twice as many device pixels.
 TEST_F(TreasuryEditor, EveryControlHasANameForScreenReaders) {
   TForm1& F = Form();
   const auto Name = [](QObject* Control) {

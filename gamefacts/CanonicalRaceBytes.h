@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <set>
 
-namespace checks {
+namespace gamefacts {
 
 // The bytes that an encoded record may hold at each position.
 inline std::set<int> CanonicalBytes(std::size_t Position) {
@@ -29,4 +29,4 @@ inline std::set<int> CanonicalBytes(std::size_t Position) {
   }
 }
 
-}  // namespace checks
+}  // namespace gamefacts
