@@ -7,7 +7,7 @@ windows_scripts=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../scripts/windows" && p
 
 # A wait ends when its event happens; this limit only catches a hang (a
 # loaded machine with two cores is slow, never this slow).
-hang_limit=300
+hang_limit=240
 
 # A failure shows what the test keeps in the file failure_details, if any
 # (a program's output, say).
@@ -23,14 +23,16 @@ fail() {
 watched_pid=""
 wait_until() {
   local description=$1; shift
-  local deadline=$((SECONDS + hang_limit))
+  local started=$SECONDS
   until "$@"; do
     if [ -n "$watched_pid" ] && ! kill -0 "$watched_pid" 2>/dev/null; then
       fail "$description: the program exited before"
     fi
-    [ $SECONDS -lt $deadline ] || fail "$description: not within $hang_limit s"
+    [ $((SECONDS - started)) -lt $hang_limit ] || fail "$description: not within $hang_limit s"
     sleep 0.1
   done
+  # Long waits shown, to see how slow a loaded machine is.
+  [ $((SECONDS - started)) -lt 10 ] || echo "(waited $((SECONDS - started)) s for $description)"
 }
 program_has_exited() { ! kill -0 "$1" 2>/dev/null; }
 
