@@ -2,16 +2,15 @@
 # Makes the release of the commit under test in a fresh clone, for the other
 # release tests to compare with and to sign; they share WORK, which the
 # release_cleanup test removes.
-# Usage: release-first.sh SOURCE_DIR WORK CACHE_HOME
-# CACHE_HOME is where Qt for Windows is cached (the XDG_CACHE_HOME of the build).
+# Usage: release-first.sh SOURCE_DIR WORK
 set -euo pipefail
-source=$1 work=$2 cache_home=$3
+source=$1 work=$2
 source "$(dirname "$0")/release-test-support.sh"
 rm -rf "$work"
 mkdir -p "$work"
 clone_commit "$source" "$work/first"
 started=$SECONDS
-(cd "$work/first" && XDG_CACHE_HOME=$cache_home scripts/release) >"$work/first.log" 2>&1 ||
+(cd "$work/first" && scripts/release) >"$work/first.log" 2>&1 ||
   { tail -n 40 "$work/first.log"; fail "scripts/release failed"; }
 check_release "$work/first/build/release"
 cp -a "$work/first/build/release" "$work/first-release"
