@@ -55,7 +55,7 @@ status=0
 unchanged || fail "a silent uninstall under the running editor changed the install"
 
 # With its pages: Install asks to close the editors, and nothing changes meanwhile.
-caption="TAVREK saved-game editors Setup"
+caption="TAVREK saved-game editors Setup ?"  # a pattern: NSIS ends the caption with a space
 (cd "$work" && exec "${run[@]}" "$setup") >"$work/setup.log" 2>&1 &
 setup_pid=$!
 focus_window "$caption"
@@ -66,9 +66,11 @@ wait_until "the question to close the editors" two_setup_windows
 unchanged || fail "the install with its pages changed the install while asking"
 
 # The editor closed, Retry (the question's first button) goes on.
+# Closed as by its close box (taskkill without /F asks its window to close):
+# the keyboard does not reach it while the installer's question is the
+# active window.
 watched_pid=""
-focus_window "TAVREK2 Race Editor 1.2"
-xdotool key ctrl+x
+"${run[@]}" taskkill /im varnel.exe >/dev/null
 wait_until "the editor's exit" program_has_exited "$editor_pid"
 editor_pid=""
 # The question is the smaller of the two windows.

@@ -42,9 +42,13 @@ installed_in() {
   grep -qiE "InstallLocation +REG_SZ +${target//\\/\\\\}\$" <<<"$listed" || fail "the installed programs name another folder: $listed"
 }
 
-first='C:\scratch\TavrekEditors'
-first_installed=$WINEPREFIX/drive_c/scratch/TavrekEditors
-"${run[@]}" "$setup" /S "/D=$first" || fail "the install ended with $?"
+# First into the folder it chooses itself, whose name has a space (/D= cannot
+# give one under wine, which puts quotes around an argument with a space,
+# and the installer then takes no /D= at all).
+user=$(cd "$WINEPREFIX/drive_c/users" && ls | grep -vx Public | head -n 1)
+first='C:\users\'"$user"'\AppData\Local\Programs\TAVREK Editors'
+first_installed="$WINEPREFIX/drive_c/users/$user/AppData/Local/Programs/TAVREK Editors"
+"${run[@]}" "$setup" /S || fail "the install ended with $?"
 installed_in "$first" "$first_installed"
 for kind in race treasury; do
   program=$first_installed/varnel.exe; [ $kind = treasury ] && program=$first_installed/coffrex.exe
@@ -54,8 +58,8 @@ done
 # Into a second folder: the first install goes, through its own uninstaller;
 # a file of the user's beside it stays.
 echo "the user's own" >"$first_installed/notes.txt"
-second='C:\Games\Tavrek Editors'
-second_installed=$WINEPREFIX/drive_c/Games/Tavrek\ Editors
+second='C:\Games\TavrekEditors'
+second_installed=$WINEPREFIX/drive_c/Games/TavrekEditors
 "${run[@]}" "$setup" /S "/D=$second" || fail "the install into a second folder ended with $?"
 installed_in "$second" "$second_installed"
 left=$(cd "$first_installed" && find . -mindepth 1 | sort | tr '\n' ' ')
