@@ -6,6 +6,9 @@
 # Qt's packages include GNUInstallDirs, which would make it "bin").
 set(CMAKE_INSTALL_BINDIR . CACHE PATH "Where the programs are installed" FORCE)
 
+# No link time in a program's header: the same source gives the same bytes.
+add_link_options(-Wl,--no-insert-timestamp)
+
 find_package(Qt6 REQUIRED COMPONENTS Core)
 include(WindowsResources)
 

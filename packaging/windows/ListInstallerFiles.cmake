@@ -1,31 +1,33 @@
-# Writes the installer's file list: a File line for each staged file and, for
-# the uninstaller, a Delete line for each, so that it removes exactly what it
-# installed and nothing else a user put in the folder.
+# Writes the installer's file list as two macros that apply an action to
+# each staged file and to each folder below the top one, so that the
+# installer installs, checks, puts aside, restores and removes exactly the
+# files it installs and nothing else a user put in the folder:
+#   !insertmacro ForEachFile ACTION    ACTION gets: the path inside the install
+#                                      folder, the folder it goes into, the
+#                                      staged file
+#   !insertmacro ForEachFolder ACTION  ACTION gets: the path inside the install folder
 # cmake -DStage=FOLDER -DOutput=FILE -P ListInstallerFiles.cmake
 file(GLOB_RECURSE Files RELATIVE ${Stage} ${Stage}/*)
 list(SORT Files)
-set(Install "!macro InstallFiles\n")
-set(Remove "!macro RemoveFiles\n")
+set(EachFile "!macro ForEachFile Action\n")
 set(Folders)
 foreach(File ${Files})
   get_filename_component(Folder ${File} DIRECTORY)
   string(REPLACE "/" "\\" WinFile "${File}")
   string(REPLACE "/" "\\" WinFolder "${Folder}")
   if(Folder)
-    string(APPEND Install "  SetOutPath \"$INSTDIR\\${WinFolder}\"\n")
-  else()
-    string(APPEND Install "  SetOutPath \"$INSTDIR\"\n")
-  endif()
-  string(APPEND Install "  File \"${Stage}/${File}\"\n")
-  string(APPEND Remove "  Delete \"$INSTDIR\\${WinFile}\"\n")
-  if(Folder)
+    set(OutPath "$INSTDIR\\${WinFolder}")
     list(APPEND Folders ${WinFolder})
+  else()
+    set(OutPath "$INSTDIR")
   endif()
+  string(APPEND EachFile "  !insertmacro \${Action} \"${WinFile}\" \"${OutPath}\" \"${Stage}/${File}\"\n")
 endforeach()
+string(APPEND EachFile "!macroend\n")
 list(REMOVE_DUPLICATES Folders)
+set(EachFolder "!macro ForEachFolder Action\n")
 foreach(Folder ${Folders})
-  string(APPEND Remove "  RMDir \"$INSTDIR\\${Folder}\"\n")
+  string(APPEND EachFolder "  !insertmacro \${Action} \"${Folder}\"\n")
 endforeach()
-string(APPEND Install "  SetOutPath \"$INSTDIR\"\n!macroend\n")
-string(APPEND Remove "!macroend\n")
-file(WRITE ${Output} "${Install}${Remove}")
+string(APPEND EachFolder "!macroend\n")
+file(WRITE ${Output} "${EachFile}${EachFolder}")

@@ -29,11 +29,13 @@ parallel_jobs() {
   echo $((jobs > 8 ? 8 : jobs))
 }
 
-# Every wine the scripts start: 64-bit, quiet, and no Mono or Gecko prompts.
+# Every wine the scripts start: 64-bit, quiet, no Mono or Gecko, and no menu
+# builder: it would write menu entries, icons and file types of the prefix
+# into the home folder of whoever runs it.
 use_wine_prefix() {
   export WINEPREFIX
   WINEPREFIX=$(realpath -m "$1")
-  export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 }
 
 as_root() {

@@ -1,58 +1,75 @@
 #!/usr/bin/env bash
-# Makes the portable zip and the installer, checks the zip's folder, installs
-# silently into a scratch folder of a fresh wine prefix, checks the Start-menu
-# entries and the entry among the installed programs, runs both programs from
-# where the installer put them (without any DLL from the build), and
-# uninstalls silently. Usage: installer-under-wine.sh BUILD_DIR SOURCE_DIR
+# Checks the portable zip's folder; installs silently into a scratch folder
+# of a fresh wine prefix, checks the Start-menu entries and the entry among
+# the installed programs, runs both programs from where the installer put
+# them (without any DLL from the build); installs into a second folder, which
+# removes the first install; and uninstalls silently.
+# Usage: installer-under-wine.sh PACKAGE_DIR BUILD_DIR
 set -euo pipefail
-build=$1 source=$2
-fail() { echo "FAIL: $*"; exit 1; }
-cmake --build "$build" --target windows-packages >/dev/null
-zip=$(ls "$build"/packages/tavrek-editors-*-windows-x64.zip)
-setup=$(ls "$build"/packages/tavrek-editors-*-windows-x64-setup.exe)
-
-prefix=$build/wineprefix-installer
-rm -rf "$prefix" "$prefix.lock"
-run=(bash "$source/scripts/windows/wine-run" "$prefix" "")
-export WINEPREFIX=$prefix WINEDEBUG=-all
-"${run[@]}" cmd /c exit 0 >/dev/null
+packages=$1 build=$2
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/wine-test-support.sh"
+zip=$(ls "$packages"/tavrek-editors-*-windows-x64.zip)
+setup=$(ls "$packages"/tavrek-editors-*-windows-x64-setup.exe)
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/editors-installer-XXXXXX")
-trap 'rm -rf "$work"' EXIT
+trap cleanup_wine_test EXIT
+new_wine_prefix "$build/wineprefix-installer"
+run=(bash "$windows_scripts/wine-run" "$WINEPREFIX" "")
+"${run[@]}" cmd /c exit 0 >/dev/null
+
 unzip -q "$zip" -d "$work"
-bash "$source/tests/windows/check-program-folder.sh" "$work/$(basename "$zip" .zip)" "$prefix/drive_c/windows/system32"
+bash "$here/check-program-folder.sh" "$work/$(basename "$zip" .zip)" "$WINEPREFIX/drive_c/windows/system32"
 
-target='C:\scratch\TavrekEditors'
-installed=$prefix/drive_c/scratch/TavrekEditors
-"${run[@]}" "$setup" /S "/D=$target"
-[ -f "$installed/Uninstall.exe" ] || fail "nothing installed in $target"
-bash "$source/tests/windows/check-program-folder.sh" "$installed" "$prefix/drive_c/windows/system32"
-menu=$(find "$prefix/drive_c/users" -path '*Start Menu/Programs/TAVREK Editors' -type d)
-[ -n "$menu" ] || fail "no Start-menu folder"
-for entry in "TAVREK2 Race Editor.lnk" "TAVREK Bucks.lnk"; do [ -f "$menu/$entry" ] || fail "no Start-menu entry $entry"; done
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\TavrekEditors'
-uninstall=$("${run[@]}" reg query "$key" /v UninstallString || true)
-grep -qF "$target\\Uninstall.exe" <<<"$uninstall" ||
-  fail "no uninstaller among the installed programs"
+programs=$(find "$WINEPREFIX/drive_c/users" -path '*/Start Menu/Programs' -type d -print -quit)
+[ -n "$programs" ] || fail "the prefix has no Start menu"
+menu="$programs/TAVREK Editors"
+# installed_in FOLDER LINUX_FOLDER: one whole install there, listed and in the Start menu.
+installed_in() {
+  local target=$1 installed=$2
+  [ -f "$installed/Uninstall.exe" ] || fail "nothing installed in $target"
+  bash "$here/check-program-folder.sh" "$installed" "$WINEPREFIX/drive_c/windows/system32"
+  local entry link
+  for entry in "TAVREK2 Race Editor.lnk" "TAVREK Bucks.lnk"; do
+    [ -f "$menu/$entry" ] || fail "no Start-menu entry $entry"
+    link=$(strings -a "$menu/$entry")
+    grep -qiF "$target\\" <<<"$link" || fail "the Start-menu entry $entry leads elsewhere than $target"
+  done
+  local listed
+  listed=$("${run[@]}" reg query "$key" || true)
+  grep -qF "$target\\Uninstall.exe" <<<"$listed" || fail "no uninstaller of $target among the installed programs: $listed"
+  grep -qiE "InstallLocation +REG_SZ +${target//\\/\\\\}\$" <<<"$listed" || fail "the installed programs name another folder: $listed"
+}
 
-# The installer ran with no display, and so did the desktop process that it
-# started, which every later program of the prefix would share (with no
-# window made for any of them): end the prefix's wine processes, and wait
-# until they have ended, so that the programs' own display goes to the next
-# desktop process.
-wineserver -k 2>/dev/null || true
-wineserver -w
+# First into the folder it chooses itself, whose name has a space (/D= cannot
+# give one under wine, which puts quotes around an argument with a space,
+# and the installer then takes no /D= at all).
+user=$(cd "$WINEPREFIX/drive_c/users" && ls | grep -vx Public | head -n 1)
+first='C:\users\'"$user"'\AppData\Local\Programs\TAVREK Editors'
+first_installed="$WINEPREFIX/drive_c/users/$user/AppData/Local/Programs/TAVREK Editors"
+"${run[@]}" "$setup" /S || fail "the install ended with $?"
+installed_in "$first" "$first_installed"
 for kind in race treasury; do
-  program=$installed/varnel.exe; [ $kind = treasury ] && program=$installed/coffrex.exe
-  WINEPREFIX_TO_CHECK=$prefix bash "$source/tests/windows/program-under-wine.sh" $kind "$program" "${run[@]}"
+  program=$first_installed/varnel.exe; [ $kind = treasury ] && program=$first_installed/coffrex.exe
+  WINEPREFIX_TO_CHECK=$WINEPREFIX bash "$here/program-under-wine.sh" $kind "$program" "${run[@]}"
 done
 
-"${run[@]}" "$target\\Uninstall.exe" /S
-# The uninstaller goes on from a copy of itself in the temporary folder.
-for _ in $(seq 300); do [ -e "$installed" ] || break; sleep 0.1; done
-[ -e "$installed" ] && fail "the uninstaller left $target: $(cd "$installed" && find . | tr '\n' ' ')"
+# Into a second folder: the first install goes, through its own uninstaller;
+# a file of the user's beside it stays.
+echo "the user's own" >"$first_installed/notes.txt"
+second='C:\Games\TavrekEditors'
+second_installed=$WINEPREFIX/drive_c/Games/TavrekEditors
+"${run[@]}" "$setup" /S "/D=$second" || fail "the install into a second folder ended with $?"
+installed_in "$second" "$second_installed"
+left=$(cd "$first_installed" && find . -mindepth 1 | sort | tr '\n' ' ')
+[ "$left" = "./notes.txt " ] || fail "the first install is still there beside the second: $left"
+
+"${run[@]}" "$second_installed/Uninstall.exe" /S
+# The uninstaller goes on from a copy of itself in the temporary folder: done
+# when the prefix's last program has ended.
+timeout "$hang_limit" wineserver -w || fail "the uninstaller did not end within $hang_limit s"
+[ -e "$second_installed" ] && fail "the uninstaller left $second: $(cd "$second_installed" && find . | tr '\n' ' ')"
 [ -e "$menu" ] && fail "the uninstaller left the Start-menu folder"
 "${run[@]}" reg query "$key" >/dev/null 2>&1 && fail "the uninstaller left its entry among the installed programs"
-wineserver -k 2>/dev/null || true
-rm -rf "$prefix" "$prefix.lock"
-echo "installed, started both programs from the installed folder, uninstalled"
+echo "installed, started both programs from the installed folder, installed into a second folder in place of the first, uninstalled"

@@ -9,6 +9,8 @@
 # test checks that the program left no registry key and no file in the user's
 # folders, and ends the prefix's wine processes when done, so that the next
 # program's desktop process opens the next test's X display.
+# Every step waits for what it causes (a window, the bytes on disk, the
+# program's exit), not for a guessed time.
 set -euo pipefail
 : "${WINEPREFIX_TO_CHECK:?the wine prefix of RUNNER}"
 export PYTHONPATH
@@ -17,26 +19,19 @@ export PYTHONDONTWRITEBYTECODE=1          # and no cache of it written beside it
 kind=$1 program=$2
 shift 2
 runner=("$@")
+source "$(dirname "$0")/wine-test-support.sh"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/editors-wine-XXXXXX")
-xvfb_pid="" program_pid=""
+program_pid=""
 cleanup() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
   WINEPREFIX=$WINEPREFIX_TO_CHECK wineserver -k 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
+  cleanup_wine_test
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*"; [ -f "$work/program.log" ] && cat "$work/program.log"; exit 1; }
+failure_details=$work/program.log
 
-# -noreset: no reset (and no refused connection) when a short-lived client
-# such as xdotool is the last to leave.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$work/display")"
+start_xvfb
 
 # A saved game of our own: a pattern that differs from byte to byte, and in
 # the editors' fields a plain default race and a treasury of 1000 BC.
@@ -53,59 +48,44 @@ cp "$work/GAME.GAM" "$work/BEFORE.GAM"
 
 if [ "$kind" = race ]; then caption="TAVREK2 Race Editor 1.2"; else caption="Tavrek Bucks"; fi
 user_files() { find "$WINEPREFIX_TO_CHECK/drive_c/users" -type f -newer "$work/BEFORE.GAM" 2>/dev/null | sort; }
+# The prefix's wine processes of an earlier step (an install, say) ended,
+# so that its desktop process starts anew on this test's X server.
+WINEPREFIX=$WINEPREFIX_TO_CHECK wineserver -k 2>/dev/null || true
 "${runner[@]}" cmd /c exit 0 >/dev/null 2>&1  # the prefix made before looking at it
 touch "$work/BEFORE.GAM"
 (cd "$work" && exec "${runner[@]}" "$program") >"$work/program.log" 2>&1 &
 program_pid=$!
+watched_pid=$program_pid
 
-# Waits for a window with exactly this caption and gives it the keyboard.
-window=""
-wait_for_window() {
-  for _ in $(seq 300); do
-    window=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
-    if [ -n "$window" ]; then
-      xdotool windowfocus --sync "$window" 2>/dev/null || true
-      return 0
-    fi
-    kill -0 "$program_pid" 2>/dev/null || fail "the program exited early"
-    sleep 0.1
-  done
-  fail "no window captioned \"$1\""
+open_dialog() {
+  focus_window "$caption"
+  if [ "$kind" = race ]; then xdotool key F3; else xdotool key alt+o; fi
+  focus_window Open
 }
-keys() { sleep 0.3; xdotool key --delay 80 "$@"; }
-
-dialog_gone() {
-  for _ in $(seq 50); do xdotool search --onlyvisible --name '^Open$' >/dev/null 2>&1 || return 0; sleep 0.1; done
-  return 1
-}
-open_dialog() { if [ "$kind" = race ]; then keys F3; else keys alt+o; fi; wait_for_window Open; sleep 0.5; }
-
-wait_for_window "$caption"
 # The system's Open dialog, first cancelled with the keyboard: the program carries on.
 open_dialog
-keys Escape
-dialog_gone || fail "Esc did not close the Open dialog"
-wait_for_window "$caption"
+xdotool key Escape
+wait_until "the Open dialog closing on Esc" has_no_window Open
 open_dialog
+# Tab leaves the name field, which closes the name completer's list if it
+# came up; Return then takes the dialog's Open button.
 xdotool type --delay 50 GAME.GAM
-# The first Return may only take the name completer's choice.
-for _ in 1 2 3; do
-  keys Return
-  for _ in $(seq 20); do xdotool search --onlyvisible --name '^Open$' >/dev/null 2>&1 || break 2; sleep 0.1; done
-done
-wait_for_window "$caption"
+xdotool key --delay 80 Tab Return
+wait_until "the Open dialog closing" has_no_window Open
+focus_window "$caption"
 if [ "$kind" = race ]; then
   # The government list has the focus: the next government, then File > Save.
-  keys Down F2
+  xdotool key --delay 80 Down F2
 else
   # The amount has the focus: type a new one over it, then Save.
-  keys Home shift+End
+  xdotool key --delay 80 Home shift+End
   xdotool type --delay 50 1234
-  keys alt+s
+  xdotool key alt+s
 fi
 
-python3 - "$kind" "$work/BEFORE.GAM" "$work/GAME.GAM" <<'PY' || fail "the saved game does not hold the expected bytes"
-import sys, time
+game_as_expected() {
+  python3 - "$kind" "$work/BEFORE.GAM" "$work/GAME.GAM" >"$work/difference" <<'PY'
+import sys
 from saved_game_fields import span
 kind, before, after = sys.argv[1:]
 expected = bytearray(open(before, "rb").read())
@@ -113,22 +93,24 @@ if kind == "race":
     expected[span("RaceRecord").start] = 3  # the next government; nothing else of the record changes
 else:
     expected[span("TreasuryField")] = (1234).to_bytes(4, "little")
-for _ in range(100):
-    if open(after, "rb").read() == expected:
-        sys.exit(0)
-    time.sleep(0.1)
 actual = open(after, "rb").read()
+if actual == expected:
+    sys.exit(0)
 changed = [i for i in range(max(len(actual), len(expected))) if actual[i:i+1] != expected[i:i+1]]
 print("bytes that differ from the expected:", changed[:20], "length", len(actual))
 sys.exit(1)
 PY
+}
+failure_details=$work/difference
+wait_until "the saved game holding the expected bytes" game_as_expected
+failure_details=$work/program.log
 
-if [ "$kind" = race ]; then keys ctrl+x; else keys alt+q; fi
-for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$program_pid" 2>/dev/null && fail "the program did not quit"
+if [ "$kind" = race ]; then xdotool key ctrl+x; else xdotool key alt+q; fi
+watched_pid=""
+wait_until "the program's exit" program_has_exited "$program_pid"
 wait "$program_pid" || fail "the program exited with $?"
 program_pid=""
-ls "$work" | grep -vxE 'GAME.GAM|BEFORE.GAM|program.log|display|xvfb.log' && fail "the program made files beside the game"
+ls "$work" | grep -vxE 'GAME.GAM|BEFORE.GAM|difference|program.log|display|xvfb.log' && fail "the program made files beside the game"
 # No key of the program's own (Qt's settings would be under QtProject, the
 # program's under its name): only the system's and wine's. What the system's
 # Open dialog remembers is the system's, under Microsoft.

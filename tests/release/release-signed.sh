@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# The release signed with a throwaway self-signed code-signing certificate
+# and OpenPGP key made here: both programs, the installer and the uninstaller
+# it installs verify with osslsigncode, SHA256SUMS with gpg, and neither the
+# passwords nor the keys appear in the output or in any package.
+# Usage: release-signed.sh SOURCE_DIR WORK BUILD_DIR
+set -euo pipefail
+source=$1 work=$2 build=$3
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/release-test-support.sh"
+source "$here/../windows/wine-test-support.sh"  # a wine prefix of its own
+keys=$work/keys
+rm -rf "$keys" "$work/signed"
+mkdir -p "$keys" "$work/signed"
+chmod 700 "$keys"
+codesign_password="throwaway code-signing password $RANDOM$RANDOM"
+openpgp_passphrase="throwaway OpenPGP passphrase $RANDOM$RANDOM"
+printf '%s\n' "$codesign_password" >"$keys/codesign-password"
+printf '%s\n' "$openpgp_passphrase" >"$keys/openpgp-passphrase"
+openssl req -x509 -newkey rsa:2048 -nodes -keyout "$keys/codesign-key.pem" -out "$keys/codesign.pem" -days 2 \
+  -subj "/CN=Release test signer" -addext "extendedKeyUsage=codeSigning" -addext "keyUsage=digitalSignature" 2>/dev/null
+openssl pkcs12 -export -in "$keys/codesign.pem" -inkey "$keys/codesign-key.pem" -out "$keys/codesign.p12" \
+  -passout "file:$keys/codesign-password"
+export GNUPGHOME=$keys/gnupg
+mkdir -m 700 "$GNUPGHOME"
+printf 'allow-loopback-pinentry\n' >"$GNUPGHOME/gpg-agent.conf"
+gpg --batch --pinentry-mode loopback --passphrase-file "$keys/openpgp-passphrase" \
+  --quick-generate-key "Release test <release-test@example.invalid>" ed25519 sign 1d 2>/dev/null
+
+clone=$work/first
+(cd "$clone" && RELEASE_CODESIGN_PKCS12=$keys/codesign.p12 RELEASE_CODESIGN_PASSWORD_FILE=$keys/codesign-password \
+  RELEASE_OPENPGP_KEY=release-test@example.invalid RELEASE_OPENPGP_PASSPHRASE_FILE=$keys/openpgp-passphrase \
+  scripts/release) >"$work/signed.log" 2>&1 || { tail -n 40 "$work/signed.log"; fail "the signed release failed"; }
+released=$clone/build/release
+check_release "$released" SHA256SUMS.asc
+gpg --batch --verify "$released/SHA256SUMS.asc" "$released/SHA256SUMS" 2>"$work/gpg.log" ||
+  { cat "$work/gpg.log"; fail "SHA256SUMS.asc does not verify"; }
+
+verify() {
+  osslsigncode verify -CAfile "$keys/codesign.pem" -in "$1" >"$work/verify.log" 2>&1 ||
+    { cat "$work/verify.log"; fail "$(basename "$1") carries no valid signature"; }
+}
+setup=$(ls "$released"/tavrek-editors-*-windows-x64-setup.exe)
+zip=$(ls "$released"/tavrek-editors-*-windows-x64.zip)
+verify "$setup"
+unzip -q "$zip" -d "$work/signed"
+for program in varnel.exe coffrex.exe; do verify "$work/signed/$(basename "$zip" .zip)/$program"; done
+# The uninstaller is made inside the installer: installed to be looked at.
+prefix=$build/wineprefix-signed-release
+cleanup() {
+  gpgconf --kill gpg-agent 2>/dev/null || true
+  forget_wine_prefix "$prefix"
+}
+forget_wine_prefix "$prefix"
+trap cleanup EXIT
+bash "$windows_scripts/wine-run" "$prefix" "" "$setup" /S '/D=C:\Signed' ||
+  fail "the signed installer did not install"
+verify "$prefix/drive_c/Signed/Uninstall.exe"
+
+# Nothing secret in the output or the packages (the zip's and the
+# installer's contents are compressed: the programs are looked at unpacked).
+for secret in "$codesign_password" "$openpgp_passphrase" "PRIVATE KEY"; do
+  if grep -rqF -- "$secret" "$work/signed.log" "$released" "$work/signed" "$prefix/drive_c/Signed"; then
+    fail "a password or key shows in the output or a package"
+  fi
+done
+key_bytes=$(openssl pkey -in "$keys/codesign-key.pem" -outform DER | xxd -p | tr -d '\n' | cut -c 1-64)
+for file in "$released"/* "$work/signed"/*/* "$prefix/drive_c/Signed"/*; do
+  [ -f "$file" ] || continue
+  ! xxd -p "$file" | tr -d '\n' | grep -qF "$key_bytes" || fail "$(basename "$file") holds the signing key"
+done
+rm -rf "$keys" "$work/signed"
+echo "signed: both programs, the installer and its uninstaller verify with osslsigncode, SHA256SUMS with gpg; no secret in the output or a package"

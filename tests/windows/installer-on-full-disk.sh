@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# An install either completes or leaves the previous one as it was: on a
+# small disk (a tmpfs, a drive of a fresh wine prefix) with an earlier
+# install and too little room for the new files, a silent install fails and
+# every file of the earlier install is back, byte for byte and with its time,
+# with its Start-menu entries and its entry among the installed programs;
+# with room again, the install completes. Needs root for the mount (as the
+# tests run here and in CI); otherwise it is skipped (exit code 77).
+# Usage: installer-on-full-disk.sh PACKAGE_DIR BUILD_DIR
+set -euo pipefail
+packages=$1 build=$2
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/wine-test-support.sh"
+[ "$(id -u)" -eq 0 ] || { echo "skipped: mounting a small disk needs root"; exit 77; }
+zip=$(ls "$packages"/tavrek-editors-*-windows-x64.zip)
+setup=$(ls "$packages"/tavrek-editors-*-windows-x64-setup.exe)
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/editors-full-disk-XXXXXX")
+disk=$work/disk
+mkdir "$disk"
+mount -t tmpfs -o size=64m tavrek-editors-test "$disk"
+cleanup() {
+  end_wine_prefixes  # nothing of wine's left on the disk
+  umount "$disk" 2>/dev/null || true
+  cleanup_wine_test
+}
+trap cleanup EXIT
+new_wine_prefix "$build/wineprefix-full-disk"
+ln -s "$disk" "$WINEPREFIX/dosdevices/t:"
+run=(bash "$windows_scripts/wine-run" "$WINEPREFIX" "")
+unzip -q "$zip" -d "$work/new"
+new=$work/new/$(basename "$zip" .zip)
+
+target='T:\Editors'
+installed=$disk/Editors
+"${run[@]}" "$setup" /S "/D=$target" || fail "the first install ended with $?"
+mark_as_earlier_install "$installed"
+key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\TavrekEditors'
+menu=$(find "$WINEPREFIX/drive_c/users" -path '*/Start Menu/Programs/TAVREK Editors' -type d -print -quit)
+[ -n "$menu" ] || fail "no Start-menu folder after the first install"
+state() { folder_state "$installed"; folder_state "$menu"; "${run[@]}" reg query "$key"; }
+state >"$work/before"
+
+# Room for less than the new files (the install needs room for them beside
+# the old ones, which it only puts aside).
+free=$(df --output=avail -B1 "$disk" | tail -n 1)
+fallocate -l $((free - 2 * 1024 * 1024)) "$disk/filler"
+status=0
+"${run[@]}" "$setup" /S "/D=$target" || status=$?
+[ $status -ne 0 ] || fail "the install on a full disk reported success"
+state >"$work/after"
+diff "$work/before" "$work/after" || fail "the failed install did not leave the earlier one as it was"
+
+rm "$disk/filler"
+"${run[@]}" "$setup" /S "/D=$target" || fail "the install with room again ended with $?"
+installed_as "$new" "$installed" || fail "the install with room again is not the new version, whole"
+echo "on a full disk: the install failed (exit code $status) and the earlier install was left as it was; with room, it completed"

@@ -1,0 +1,133 @@
+# What the tests that run Windows programs under wine share: waiting for an
+# event, a private X server, a wine prefix of the test's own that leaves
+# nothing behind, windows found by caption, and a folder's state to compare.
+# Sourced, not run; the test sets work= (its scratch folder) first, and calls
+# cleanup_wine_test from its EXIT trap.
+windows_scripts=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../scripts/windows" && pwd)
+source "$windows_scripts/common.sh"  # use_wine_prefix
+
+# A wait ends when its event happens; this limit only catches a hang (a
+# loaded machine with two cores is slow, never this slow).
+hang_limit=240
+
+# A failure shows what the test keeps in the file failure_details, if any
+# (a program's output, say).
+failure_details=""
+fail() {
+  echo "FAIL: $*"
+  [ -n "$failure_details" ] && [ -s "$failure_details" ] && cat "$failure_details"
+  exit 1
+}
+
+# wait_until DESCRIPTION COMMAND...: runs COMMAND until it succeeds. While
+# watched_pid is set, that process ending first is a failure too.
+watched_pid=""
+wait_until() {
+  local description=$1; shift
+  local started=$SECONDS
+  until "$@"; do
+    if [ -n "$watched_pid" ] && ! kill -0 "$watched_pid" 2>/dev/null; then
+      fail "$description: the program exited before"
+    fi
+    [ $((SECONDS - started)) -lt $hang_limit ] || fail "$description: not within $hang_limit s"
+    sleep 0.1
+  done
+  # Long waits shown, to see how slow a loaded machine is.
+  [ $((SECONDS - started)) -lt 10 ] || echo "(waited $((SECONDS - started)) s for $description)"
+}
+program_has_exited() { ! kill -0 "$1" 2>/dev/null; }
+
+# start_xvfb: a private X server for the test's windows (DISPLAY is set).
+xvfb_pid=""
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  wait_until "Xvfb's start" test -s "$work/display"
+  export DISPLAY=":$(head -n 1 "$work/display")"
+}
+
+# new_wine_prefix FOLDER: a fresh prefix of the test's own (WINEPREFIX is set),
+# removed by cleanup_wine_test with the folder its wine server used in /tmp.
+wine_prefixes=()
+new_wine_prefix() {
+  local prefix=$1
+  forget_wine_prefix "$prefix"
+  wine_prefixes+=("$prefix")
+  bash "$windows_scripts/wine-prefix" "$prefix"
+  use_wine_prefix "$prefix"
+}
+# Ends a prefix's programs and its wine server, and removes the server's
+# folder (Debian's wine names it, under the temporary folder, in the prefix).
+end_wine_server() {
+  local prefix=$1
+  [ -d "$prefix" ] || return 0
+  WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+  if [ -f "$prefix/wineserver" ]; then
+    local server_folder
+    server_folder=$(cat "$prefix/wineserver")
+    if [[ $server_folder == wine-* ]]; then rm -rf "${TMPDIR:-/tmp}/$server_folder"; fi
+  fi
+}
+forget_wine_prefix() {
+  end_wine_server "$1"
+  rm -rf "$1" "$1.lock"
+}
+
+end_wine_prefixes() {
+  local prefix
+  for prefix in "${wine_prefixes[@]}"; do forget_wine_prefix "$prefix"; done
+}
+cleanup_wine_test() {
+  end_wine_prefixes
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+
+# The first visible window captioned exactly so, printed; fails when none is.
+window_captioned() {
+  local found
+  found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null) || return 1
+  [ -n "$found" ] && head -n 1 <<<"$found"
+}
+has_window() { window_captioned "$1" >/dev/null; }
+has_no_window() { ! has_window "$1"; }
+
+# focus_window CAPTION: waits for the window and gives it the keyboard; keys
+# sent afterwards reach it in order.
+window=""
+focus_window() {
+  wait_until "a window captioned \"$1\"" has_window "$1"
+  window=$(window_captioned "$1")
+  timeout "$hang_limit" xdotool windowfocus --sync "$window" || fail "the window \"$1\" took no focus"
+}
+
+# folder_state FOLDER: every file's and link's path, size, time and SHA-256,
+# and every folder's path: what "unchanged, byte for byte" compares. (Not
+# the folders' own times, which change when a file in them is renamed and
+# renamed back.)
+folder_state() {
+  (cd "$1" && find . -type d | sort && find . ! -type d -printf '%p %s %T@\n' | sort &&
+    find . -type f -print0 | sort -z | xargs -0 -r sha256sum)
+}
+
+# mark_as_earlier_install FOLDER: every file of an install made unlike what
+# the installer writes, so that a replaced one shows: the programs and DLLs
+# still load with bytes after their end; the uninstaller, which checks its
+# own bytes, only gets an old time.
+earlier_install_date=2001-02-03
+mark_as_earlier_install() {
+  local file
+  while IFS= read -r -d '' file; do
+    [ "$(basename "$file")" = Uninstall.exe ] || printf 'from the earlier install' >>"$file"
+    touch --date=$earlier_install_date "$file"
+  done < <(find "$1" -type f -print0)
+}
+
+# installed_as FOLDER INSTALLED: INSTALLED holds exactly FOLDER's files, with
+# the same bytes, and the uninstaller.
+installed_as() {
+  [ "$(cd "$2" && find . -type f ! -name Uninstall.exe | sort)" = "$(cd "$1" && find . -type f | sort)" ] || return 1
+  local file
+  while IFS= read -r file; do cmp -s "$1/$file" "$2/$file" || return 1; done < <(cd "$1" && find . -type f)
+  [ -f "$2/Uninstall.exe" ]
+}
