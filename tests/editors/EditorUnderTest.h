@@ -47,6 +47,12 @@ class TEditorUnderTest {
   virtual void Open(const std::string& Path) = 0;
   // Changes what the window holds so that a save writes every field it can.
   virtual void Edit() = 0;
+  // A game of MakeGameAt at Path, opened and edited: ready to save.
+  void OpenAnEditedGame(const std::string& Path) {
+    MakeGameAt(Path);
+    Open(Path);
+    Edit();
+  }
   // Saves, when no message box should open.
   virtual void Save() = 0;
 

@@ -95,9 +95,7 @@ TEST(EDITOR_SUITE(Window), AFaultAtAnyStepIsShownAndNothingIsReportedSaved) {
     EXPECT_TRUE(Editor->StillHoldsTheEdit());
     EXPECT_EQ(ReadWholeFile(Path), Case.UndoFails ? Editor->Saved(Before) : Before);
     if (Case.UndoFails) {
-      Editor->MakeGameAt(Path);
-      Editor->Open(Path);
-      Editor->Edit();
+      Editor->OpenAnEditedGame(Path);
     }
   }
 
@@ -165,9 +163,7 @@ TEST(EDITOR_SUITE(Window), AFileReplacedBetweenOpenAndSaveIsRefusedAndLeftAsItIs
     TTempDir Dir;
     auto Editor = MakeEditorUnderTest();
     const std::string Path = Dir.File("GAME.GAM");
-    Editor->MakeGameAt(Path);
-    Editor->Open(Path);
-    Editor->Edit();
+    Editor->OpenAnEditedGame(Path);
     std::filesystem::remove(Path);
     Replacement.Put(Path);
     Editor->Save();

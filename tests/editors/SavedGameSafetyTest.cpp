@@ -75,9 +75,7 @@ TEST(EDITOR_SUITE(SavedGame), AGameSavedOverTheFileInPlaceStopsARaceButNotAnAmou
   TTempDir Dir;
   auto Editor = MakeEditorUnderTest();
   const std::string Path = Dir.File("GAME.GAM");
-  Editor->MakeGameAt(Path);
-  Editor->Open(Path);
-  Editor->Edit();
+  Editor->OpenAnEditedGame(Path);
   testsupport::WaitForTheFileClockToTick();
   const TBytes Newer = NewerGame(ReadWholeFile(Path));
   Write(Path, Newer);
@@ -101,9 +99,7 @@ TEST(EDITOR_SUITE(SavedGame), ANewFileUnderTheNumberOfTheOpenedOneIsNotSavedInto
   TTempDir Dir;
   auto Editor = MakeEditorUnderTest();
   const std::string Path = Dir.File("GAME.GAM");
-  Editor->MakeGameAt(Path);
-  Editor->Open(Path);
-  Editor->Edit();
+  Editor->OpenAnEditedGame(Path);
   const TBytes Newer = NewerGame(ReadWholeFile(Path));
   testsupport::TGameImage Image(Newer.size());
   Image.Set(0, Newer);

@@ -12,8 +12,7 @@ packages=$1 build=$2
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/wine-test-support.sh"
 [ "$(id -u)" -eq 0 ] || { echo "skipped: mounting a small disk needs root"; exit 77; }
-zip=$(ls "$packages"/tavrek-editors-*-windows-x64.zip)
-setup=$(ls "$packages"/tavrek-editors-*-windows-x64-setup.exe)
+find_packages "$packages"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/editors-full-disk-XXXXXX")
 disk=$work/disk
@@ -32,14 +31,8 @@ unzip -q "$zip" -d "$work/new"
 new=$work/new/$(basename "$zip" .zip)
 
 target='T:\Editors'
-installed=$disk/Editors
-"${run[@]}" "$setup" /S "/D=$target" || fail "the first install ended with $?"
-mark_as_earlier_install "$installed"
-key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\TavrekEditors'
-menu=$(find "$WINEPREFIX/drive_c/users" -path '*/Start Menu/Programs/TAVREK Editors' -type d -print -quit)
-[ -n "$menu" ] || fail "no Start-menu folder after the first install"
-state() { folder_state "$installed"; folder_state "$menu"; "${run[@]}" reg query "$key"; }
-state >"$work/before"
+install_earlier "$target" "$disk/Editors"
+install_state >"$work/before"
 
 # Room for less than the new files (the install needs room for them beside
 # the old ones, which it only puts aside).
@@ -48,7 +41,7 @@ fallocate -l $((free - 2 * 1024 * 1024)) "$disk/filler"
 status=0
 "${run[@]}" "$setup" /S "/D=$target" || status=$?
 [ $status -ne 0 ] || fail "the install on a full disk reported success"
-state >"$work/after"
+install_state >"$work/after"
 diff "$work/before" "$work/after" || fail "the failed install did not leave the earlier one as it was"
 
 rm "$disk/filler"

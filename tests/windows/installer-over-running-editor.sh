@@ -10,8 +10,7 @@ set -euo pipefail
 packages=$1 build=$2
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/wine-test-support.sh"
-zip=$(ls "$packages"/tavrek-editors-*-windows-x64.zip)
-setup=$(ls "$packages"/tavrek-editors-*-windows-x64-setup.exe)
+find_packages "$packages"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/editors-running-XXXXXX")
 editor_pid="" setup_pid=""
@@ -28,15 +27,9 @@ unzip -q "$zip" -d "$work/new"
 new=$work/new/$(basename "$zip" .zip)
 
 target='C:\Editors'
-installed=$WINEPREFIX/drive_c/Editors
-"${run[@]}" "$setup" /S "/D=$target" || fail "the first install ended with $?"
-mark_as_earlier_install "$installed"
-key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\TavrekEditors'
-menu=$(find "$WINEPREFIX/drive_c/users" -path '*/Start Menu/Programs/TAVREK Editors' -type d -print -quit)
-[ -n "$menu" ] || fail "no Start-menu folder after the first install"
-state() { folder_state "$installed"; folder_state "$menu"; "${run[@]}" reg query "$key"; }
-state >"$work/before"
-unchanged() { state >"$work/after"; diff "$work/before" "$work/after" >"$work/difference"; }
+install_earlier "$target" "$WINEPREFIX/drive_c/Editors"
+install_state >"$work/before"
+unchanged() { install_state >"$work/after"; diff "$work/before" "$work/after" >"$work/difference"; }
 failure_details=$work/difference
 
 (cd "$work" && exec "${run[@]}" "$installed/varnel.exe") >"$work/editor.log" 2>&1 &

@@ -9,8 +9,7 @@ set -euo pipefail
 packages=$1 build=$2
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/wine-test-support.sh"
-zip=$(ls "$packages"/tavrek-editors-*-windows-x64.zip)
-setup=$(ls "$packages"/tavrek-editors-*-windows-x64-setup.exe)
+find_packages "$packages"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/editors-installer-XXXXXX")
 trap cleanup_wine_test EXIT
@@ -21,7 +20,6 @@ run=(bash "$windows_scripts/wine-run" "$WINEPREFIX" "")
 unzip -q "$zip" -d "$work"
 bash "$here/check-program-folder.sh" "$work/$(basename "$zip" .zip)" "$WINEPREFIX/drive_c/windows/system32"
 
-key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\TavrekEditors'
 programs=$(find "$WINEPREFIX/drive_c/users" -path '*/Start Menu/Programs' -type d -print -quit)
 [ -n "$programs" ] || fail "the prefix has no Start menu"
 menu="$programs/TAVREK Editors"
@@ -37,7 +35,7 @@ installed_in() {
     grep -qiF "$target\\" <<<"$link" || fail "the Start-menu entry $entry leads elsewhere than $target"
   done
   local listed
-  listed=$("${run[@]}" reg query "$key" || true)
+  listed=$("${run[@]}" reg query "$uninstall_key" || true)
   grep -qF "$target\\Uninstall.exe" <<<"$listed" || fail "no uninstaller of $target among the installed programs: $listed"
   grep -qiE "InstallLocation +REG_SZ +${target//\\/\\\\}\$" <<<"$listed" || fail "the installed programs name another folder: $listed"
 }
@@ -71,5 +69,5 @@ left=$(cd "$first_installed" && find . -mindepth 1 | sort | tr '\n' ' ')
 timeout "$hang_limit" wineserver -w || fail "the uninstaller did not end within $hang_limit s"
 [ -e "$second_installed" ] && fail "the uninstaller left $second: $(cd "$second_installed" && find . | tr '\n' ' ')"
 [ -e "$menu" ] && fail "the uninstaller left the Start-menu folder"
-"${run[@]}" reg query "$key" >/dev/null 2>&1 && fail "the uninstaller left its entry among the installed programs"
+"${run[@]}" reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstaller left its entry among the installed programs"
 echo "installed, started both programs from the installed folder, installed into a second folder in place of the first, uninstalled"

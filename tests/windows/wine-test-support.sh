@@ -110,6 +110,29 @@ folder_state() {
     find . -type f -print0 | sort -z | xargs -0 -r sha256sum)
 }
 
+# find_packages FOLDER: the zip and the installer under test, as zip= and setup=.
+find_packages() {
+  zip=$(ls "$1"/tavrek-editors-*-windows-x64.zip)
+  setup=$(ls "$1"/tavrek-editors-*-windows-x64-setup.exe)
+}
+
+# Where the installer lists the install among the installed programs.
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\TavrekEditors'
+
+# install_earlier TARGET INSTALLED: a silent first install into TARGET
+# (INSTALLED: that folder as Linux sees it), every file of it marked as an
+# earlier install's, and menu= its Start-menu folder. Needs run= and setup=.
+install_earlier() {
+  installed=$2
+  "${run[@]}" "$setup" /S "/D=$1" || fail "the first install ended with $?"
+  mark_as_earlier_install "$installed"
+  menu=$(find "$WINEPREFIX/drive_c/users" -path '*/Start Menu/Programs/TAVREK Editors' -type d -print -quit)
+  [ -n "$menu" ] || fail "no Start-menu folder after the first install"
+}
+# The install as a whole, to compare: its files, its Start-menu entries and
+# its entry among the installed programs.
+install_state() { folder_state "$installed"; folder_state "$menu"; "${run[@]}" reg query "$uninstall_key"; }
+
 # mark_as_earlier_install FOLDER: every file of an install made unlike what
 # the installer writes, so that a replaced one shows: the programs and DLLs
 # still load with bytes after their end; the uninstaller, which checks its
