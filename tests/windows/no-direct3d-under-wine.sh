@@ -18,7 +18,9 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/editors-modules-XXXXXX")
 program_pid=""
 cleanup() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+  # Ended, and gone before the next test's program starts: see program-under-wine.sh.
   WINEPREFIX=$WINEPREFIX_TO_CHECK wineserver -k 2>/dev/null || true
+  WINEPREFIX=$WINEPREFIX_TO_CHECK timeout 240 wineserver -w 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$work"
 }

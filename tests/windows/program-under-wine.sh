@@ -25,7 +25,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/editors-wine-XXXXXX")
 program_pid=""
 cleanup() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-  WINEPREFIX=$WINEPREFIX_TO_CHECK wineserver -k 2>/dev/null || true
+  end_wine_programs "$WINEPREFIX_TO_CHECK"
   cleanup_wine_test
 }
 trap cleanup EXIT
@@ -50,7 +50,7 @@ if [ "$kind" = race ]; then caption="TAVREK2 Race Editor 1.2"; else caption="Tav
 user_files() { find "$WINEPREFIX_TO_CHECK/drive_c/users" -type f -newer "$work/BEFORE.GAM" 2>/dev/null | sort; }
 # The prefix's wine processes of an earlier step (an install, say) ended,
 # so that its desktop process starts anew on this test's X server.
-WINEPREFIX=$WINEPREFIX_TO_CHECK wineserver -k 2>/dev/null || true
+end_wine_programs "$WINEPREFIX_TO_CHECK"
 "${runner[@]}" cmd /c exit 0 >/dev/null 2>&1  # the prefix made before looking at it
 touch "$work/BEFORE.GAM"
 (cd "$work" && exec "${runner[@]}" "$program") >"$work/program.log" 2>&1 &

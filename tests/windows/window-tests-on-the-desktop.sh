@@ -13,5 +13,7 @@ shift 3
 [ -n "${DISPLAY:-}" ] || { echo "DISPLAY is not set: run this through scripts/with-xvfb"; exit 1; }
 QT_QPA_PLATFORM=windows "$@" "$program" --gtest_filter="$filter"
 status=$?
+# The prefix's programs ended, and its server gone before the next test starts.
 WINEPREFIX=$(realpath -m "$prefix") wineserver -k 2>/dev/null || true
+WINEPREFIX=$(realpath -m "$prefix") timeout 240 wineserver -w 2>/dev/null || true
 exit $status

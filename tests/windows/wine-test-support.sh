@@ -56,12 +56,21 @@ new_wine_prefix() {
   bash "$windows_scripts/wine-prefix" "$prefix"
   use_wine_prefix "$prefix"
 }
+# end_wine_programs PREFIX: ends the prefix's programs and waits until its
+# wine server has gone, so that the next program of the prefix starts a
+# server and a desktop process of its own (on its own X display), not one
+# that is still ending.
+end_wine_programs() {
+  WINEPREFIX=$1 wineserver -k 2>/dev/null || true
+  WINEPREFIX=$1 timeout "$hang_limit" wineserver -w 2>/dev/null ||
+    echo "the wine server of $1 did not end within $hang_limit s" >&2
+}
 # Ends a prefix's programs and its wine server, and removes the server's
 # folder (Debian's wine names it, under the temporary folder, in the prefix).
 end_wine_server() {
   local prefix=$1
   [ -d "$prefix" ] || return 0
-  WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+  end_wine_programs "$prefix"
   if [ -f "$prefix/wineserver" ]; then
     local server_folder
     server_folder=$(cat "$prefix/wineserver")
