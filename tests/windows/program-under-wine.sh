@@ -51,7 +51,7 @@ user_files() { find "$WINEPREFIX_TO_CHECK/drive_c/users" -type f -newer "$work/B
 # The prefix's wine processes of an earlier step (an install, say) ended,
 # so that its desktop process starts anew on this test's X server.
 end_wine_programs "$WINEPREFIX_TO_CHECK"
-"${runner[@]}" cmd /c exit 0 >/dev/null 2>&1  # the prefix made before looking at it
+"${runner[@]}" cmd /c exit 0 >"$work/program.log" 2>&1 || fail "wine could not run a program in the prefix"  # made before looking at it
 touch "$work/BEFORE.GAM"
 (cd "$work" && exec "${runner[@]}" "$program") >"$work/program.log" 2>&1 &
 program_pid=$!
