@@ -53,8 +53,9 @@ caption="TAVREK saved-game editors Setup ?"  # a pattern: NSIS ends the caption 
 setup_pid=$!
 focus_window "$caption"
 xdotool key Return  # the folder page's Install button
-setup_windows() { xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null || true; }
-two_setup_windows() { [ "$(setup_windows | wc -l)" -eq 2 ]; }
+setup_windows() { windows_captioned "$caption"; }
+setup_window_count_is() { local ids; ids=$(setup_windows) && [ "$(grep -c . <<<"$ids")" -eq "$1" ]; }
+two_setup_windows() { setup_window_count_is 2; }
 wait_until "the question to close the editors" two_setup_windows
 unchanged || fail "the install with its pages changed the install while asking"
 
@@ -67,13 +68,19 @@ watched_pid=""
 wait_until "the editor's exit" program_has_exited "$editor_pid"
 editor_pid=""
 # The question is the smaller of the two windows.
-question=$(for id in $(setup_windows); do
-  eval "$(xdotool getwindowgeometry --shell "$id")"
-  echo "$((WIDTH * HEIGHT)) $id"
-done | sort -n | head -n 1 | cut -d' ' -f2)
+question_found() {
+  local ids id
+  ids=$(setup_windows) || return 1
+  question=$(for id in $ids; do
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    echo "$((WIDTH * HEIGHT)) $id"
+  done | sort -n | head -n 1 | cut -d' ' -f2)
+  [ -n "$question" ]
+}
+wait_until "the question's window" question_found
 timeout "$hang_limit" xdotool windowfocus --sync "$question" || fail "the question took no focus"
 xdotool key Return
-one_setup_window() { [ "$(setup_windows | wc -l)" -eq 1 ]; }
+one_setup_window() { setup_window_count_is 1; }
 wait_until "the question closing" one_setup_window
 wait_until "the new version installed whole" installed_as "$new" "$installed"
 # Its last page's Close button, which the installer enables when it is done:

@@ -14,28 +14,25 @@ lister=$1 program=$2 caption=$3
 shift 3
 runner=("$@")
 
+source "$(dirname "$0")/wine-test-support.sh"
+
 work=$(mktemp -d "${TMPDIR:-/tmp}/editors-modules-XXXXXX")
 program_pid=""
 cleanup() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
   # Ended, and gone before the next test's program starts: see program-under-wine.sh.
-  WINEPREFIX=$WINEPREFIX_TO_CHECK wineserver -k 2>/dev/null || true
-  WINEPREFIX=$WINEPREFIX_TO_CHECK timeout 240 wineserver -w 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
+  end_wine_programs "$WINEPREFIX_TO_CHECK"
+  cleanup_wine_test
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*"; [ -f "$work/program.log" ] && cat "$work/program.log"; exit 1; }
+failure_details=$work/program.log
 
-"${runner[@]}" cmd /c exit 0 >/dev/null 2>&1  # the prefix made first
+"${runner[@]}" cmd /c exit 0 >"$work/program.log" 2>&1 || fail "wine could not run a program in the prefix"  # the prefix made first
 (cd "$work" && exec "${runner[@]}" "$program") >"$work/program.log" 2>&1 &
 program_pid=$!
-for _ in $(seq 300); do
-  xdotool search --onlyvisible --name "^$caption\$" >/dev/null 2>&1 && break
-  kill -0 "$program_pid" 2>/dev/null || fail "the program exited early"
-  sleep 0.1
-done
-xdotool search --onlyvisible --name "^$caption\$" >/dev/null 2>&1 || fail "no window captioned \"$caption\""
+watched_pid=$program_pid
+wait_until "a window captioned \"$caption\"" has_window "$caption"
+watched_pid=""
 
 name=$(basename "$program")
 "${runner[@]}" "$lister" "$name" >"$work/modules" || fail "the modules of $name could not be listed"

@@ -6,6 +6,11 @@
 windows_scripts=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../scripts/windows" && pwd)
 source "$windows_scripts/common.sh"  # use_wine_prefix
 
+# A step that fails without calling fail (a command that set -e stops on)
+# still says which it was, and where.
+set -E
+trap 'status=$?; echo "FAIL: ${BASH_SOURCE[0]##*/} line $LINENO: \"$BASH_COMMAND\" ended with $status"' ERR
+
 # A wait ends when its event happens; this limit only catches a hang (a
 # loaded machine with two cores is slow, never this slow).
 hang_limit=240
@@ -62,8 +67,9 @@ new_wine_prefix() {
 # that is still ending.
 end_wine_programs() {
   WINEPREFIX=$1 wineserver -k 2>/dev/null || true
-  WINEPREFIX=$1 timeout "$hang_limit" wineserver -w 2>/dev/null ||
-    echo "the wine server of $1 did not end within $hang_limit s" >&2
+  local status=0
+  WINEPREFIX=$1 timeout "$hang_limit" wineserver -w 2>/dev/null || status=$?
+  [ "$status" -ne 124 ] || echo "the wine server of $1 did not end within $hang_limit s" >&2
 }
 # Ends a prefix's programs and its wine server, and removes the server's
 # folder (Debian's wine names it, under the temporary folder, in the prefix).
@@ -92,23 +98,35 @@ cleanup_wine_test() {
   rm -rf "$work"
 }
 
-# The first visible window captioned exactly so, printed; fails when none is.
+# windows_captioned CAPTION: every visible window captioned exactly so, one
+# per line (none: nothing). Fails when xdotool could not tell: a window that
+# goes away while xdotool looks through the windows stops it with an X error
+# (BadWindow), and wine's short-lived windows do that now and then.
+windows_captioned() {
+  local found status=0
+  found=$(xdotool search --onlyvisible --name "^$1\$" 2>&1) || status=$?
+  # Window ids only, and "none found" is an exit code of 1 with no words.
+  grep -qv '^[0-9]*$' <<<"$found" && return 2
+  case $status in
+    0) printf '%s\n' "$found" ;;
+    1) [ -z "$found" ] || return 2 ;;
+    *) return 2 ;;
+  esac
+}
+# window_captioned CAPTION: the first of them, printed; fails when there is
+# none, or when xdotool could not tell.
 window_captioned() {
   local found
-  found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null) || return 1
-  [ -n "$found" ] && head -n 1 <<<"$found"
+  found=$(windows_captioned "$1") && [ -n "$found" ] && head -n 1 <<<"$found"
 }
 has_window() { window_captioned "$1" >/dev/null; }
-has_no_window() { ! has_window "$1"; }
+has_no_window() { local found; found=$(windows_captioned "$1") && [ -z "$found" ]; }
 
-# focus_window CAPTION: waits for the window and gives it the keyboard; keys
-# sent afterwards reach it in order.
+# focus_window CAPTION: waits for the window and gives it the keyboard (its
+# id in window=); keys sent afterwards reach it in order.
 window=""
-focus_window() {
-  wait_until "a window captioned \"$1\"" has_window "$1"
-  window=$(window_captioned "$1")
-  timeout "$hang_limit" xdotool windowfocus --sync "$window" || fail "the window \"$1\" took no focus"
-}
+focus_window() { wait_until "a window captioned \"$1\" taking the focus" focused_on "$1"; }
+focused_on() { window=$(window_captioned "$1") && timeout "$hang_limit" xdotool windowfocus --sync "$window" 2>/dev/null; }
 
 # folder_state FOLDER: every file's and link's path, size, time and SHA-256,
 # and every folder's path: what "unchanged, byte for byte" compares. (Not
