@@ -9,7 +9,7 @@ source "$windows_scripts/common.sh"  # use_wine_prefix
 # A step that fails without calling fail (a command that set -e stops on)
 # still says which it was, and where.
 set -E
-trap 'status=$?; echo "FAIL: ${BASH_SOURCE[0]##*/} line $LINENO: \"$BASH_COMMAND\" ended with $status"' ERR
+trap 'echo "FAIL: ${BASH_SOURCE[0]##*/} line $LINENO: \"$BASH_COMMAND\" ended with $?"' ERR
 
 # A wait ends when its event happens; this limit only catches a hang (a
 # loaded machine with two cores is slow, never this slow).
