@@ -17,14 +17,7 @@ runner=("$@")
 source "$(dirname "$0")/wine-test-support.sh"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/editors-modules-XXXXXX")
-program_pid=""
-cleanup() {
-  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-  # Ended, and gone before the next test's program starts: see program-under-wine.sh.
-  end_wine_programs "$WINEPREFIX_TO_CHECK"
-  cleanup_wine_test
-}
-trap cleanup EXIT
+trap end_program_test EXIT
 failure_details=$work/program.log
 
 "${runner[@]}" cmd /c exit 0 >"$work/program.log" 2>&1 || fail "wine could not run a program in the prefix"  # the prefix made first

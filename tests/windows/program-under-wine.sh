@@ -22,13 +22,7 @@ runner=("$@")
 source "$(dirname "$0")/wine-test-support.sh"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/editors-wine-XXXXXX")
-program_pid=""
-cleanup() {
-  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-  end_wine_programs "$WINEPREFIX_TO_CHECK"
-  cleanup_wine_test
-}
-trap cleanup EXIT
+trap end_program_test EXIT
 failure_details=$work/program.log
 
 start_xvfb

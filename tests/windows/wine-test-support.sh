@@ -98,6 +98,17 @@ cleanup_wine_test() {
   rm -rf "$work"
 }
 
+# A test of one program in a prefix it is given (WINEPREFIX_TO_CHECK), run
+# in the background as program_pid: its EXIT trap. The program and every
+# wine process of the prefix are ended, and gone before the next test's
+# program starts, so that it gets a desktop process on its own X display.
+program_pid=""
+end_program_test() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+  end_wine_programs "$WINEPREFIX_TO_CHECK"
+  cleanup_wine_test
+}
+
 # windows_captioned CAPTION: every visible window captioned exactly so, one
 # per line (none: nothing). Fails when xdotool could not tell: a window that
 # goes away while xdotool looks through the windows stops it with an X error
