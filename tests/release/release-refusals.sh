@@ -49,6 +49,9 @@ refused "no certificate file at $keys/missing.p12" RELEASE_CODESIGN_PKCS12=$keys
 refused "does not open with the password" RELEASE_CODESIGN_PKCS12=$keys/cert.p12 RELEASE_CODESIGN_PASSWORD_FILE=$keys/wrong-password
 refused "no password file" RELEASE_CODESIGN_PKCS12=$keys/cert.p12 RELEASE_CODESIGN_PASSWORD_FILE=$keys/missing-password
 refused "a wrong passphrase" RELEASE_OPENPGP_KEY=refusal@example.invalid RELEASE_OPENPGP_PASSPHRASE_FILE=$keys/wrong-password
+# A failed signature makes gpg delete the file it was writing: as root, that
+# must never be a file of the system's.
+[ -c /dev/null ] || fail "the refused signature deleted /dev/null"
 echo "a local change" >>"$clone/README.md"
 refused "uncommitted changes"
 git -C "$clone" checkout --quiet README.md
