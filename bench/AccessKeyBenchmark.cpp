@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key-to-exit of the treasury editor's Quit access key: the real window,
 // shown and active, gets Alt+Q as the keyboard delivers it, and the time runs
 // until its event loop has ended (all that is left of the program is to

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the editors' pure work costs per race: the record codec, the balance
 // and the home-world text. Google Benchmark times them; one short table.
 #include <benchmark/benchmark.h>

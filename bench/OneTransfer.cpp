@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One load or save (of a race or a treasury) and nothing else between two marker calls, for
 // counting its system calls with strace. The markers are writes to the
 // invalid descriptor -1, which strace shows and the kernel refuses at once.

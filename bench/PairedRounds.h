@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the interleaved benchmarks share: each round runs every case once, in
 // a fresh random order, so that a drift of the machine (its clock, its disk,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of each editor beside references built only for this: the race
 // window's controls written directly against Qt with Qt's default font (the
 // reference every program is compared with) and with the editors' fonts, the

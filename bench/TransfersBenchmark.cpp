@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each load and save of the editors on a real file beside its floor: the
 // plain open, pread or pwrite (and, for a save, the flush that makes it a
 // save) and close that such a transfer cannot do without. Between the floor

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The system calls of one race load and save and one treasury load and save:
 # the floor, the calls such a transfer cannot do without, and each call that
 # our file layer adds to it. Fails when a transfer makes other calls than the

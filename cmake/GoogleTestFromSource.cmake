@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # GoogleTest built by this project from Debian's source package (googletest,
 # in /usr/src/googletest), for a cross build that has no GoogleTest of its own.
 set(GOOGLETEST_SOURCE_DIR /usr/src/googletest CACHE PATH "GoogleTest's source")

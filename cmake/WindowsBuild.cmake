@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The cross build for 64-bit Windows (cmake/MinGW64Toolchain.cmake): the
 # mingw runtime the programs need beside them, and the tests run as Windows
 # programs under wine64 in a private prefix inside the build folder.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A Windows program's resources: its icon, made at build time from the
 # desktop's SVG icon (rsvg-convert, icotool), and its version information.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a demo saved game: a file of a saved game's length, filled with a
 // plain pattern, with a sample race and treasury where the editors look.
 // Usage: make-demo-game PATH

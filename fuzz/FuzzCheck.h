@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A broken property stops the fuzzer with the reason; libFuzzer then saves
 // the input that broke it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The amount field's conversion on any text, against a second reading built
 // from the standard library: blanks around, an optional sign, decimal digits,
 // and a value that fits a signed 32-bit integer; nothing else.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Race names of any twelve bytes decode to valid UTF-8 holding one character
 // per byte before the first zero, each the byte's own Windows-1252 character.
 #include <array>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The race record codec on any bytes: decoding accepts every record and gives
 // settings in range; encoding writes only the bytes the game knows, even for
 // settings out of range; a decoded record encodes and decodes back to itself.

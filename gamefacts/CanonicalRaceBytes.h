@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the game's race record may hold once the editor has written it, for
 // the tests and the fuzzers that check that encoding writes nothing else.

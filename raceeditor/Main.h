@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The race editor's window: its controls hold the picks of one race, and a
 // few plain values hold the rest (the home world, the two counters, the

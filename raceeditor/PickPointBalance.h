@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pick points left of a race's budget of 10: weakening picks give points
 // back, strengthening picks and rich home worlds cost them.

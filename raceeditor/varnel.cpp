@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The race editor's start-up: title, the one window, the event loop.
 #include "Application.h"
 #include "Main.h"

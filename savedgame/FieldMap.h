@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the editors' fields lie in a saved game. Offsets are absolute, counted
 // in bytes from the start of the file; nothing else in the file is touched.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two transfers that both editors make over a few fields at fixed
 // offsets: a load reads each field, and a save writes each, as one unit.

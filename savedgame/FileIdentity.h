@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which file a path led to, and how that file stood: what a load tells its
 // window and a later save checks. The values come from the system's own file

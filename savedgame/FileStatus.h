@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The outcome of a file operation: success, or what failed with the operating
 // system's error number and its own words for it, taken at the moment of the

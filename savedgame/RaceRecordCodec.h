@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The translation between the race's bytes in a saved game and TRaceSettings.
 // Decoding accepts every byte value; encoding writes only the canonical bytes.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One race: its picks and the six attributes of its home world. Every pick is
 // the index of its choice in the race editor's list for that pick, so the

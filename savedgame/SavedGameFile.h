@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fixed-offset access to one saved game. It opens existing regular files only
 // (never creates, truncates or resizes one) and closes the file when it goes

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One open file of the operating system, with the few calls that the
 // saved-game access needs and nothing else. Each system has its own

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system file over Win32 calls (Windows). Paths arrive in UTF-8 and are
 // opened by their UTF-16 form in the \\?\ namespace, so that no length limit
 // of 260 characters and no legacy device name applies.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The treasury editor's window: an amount field, three buttons and a status
 // line. The amount lives only as the field's text; the file chosen last is

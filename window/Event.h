@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Event handlers of the controls: plain callables that the window sets. Every
 // handler runs through Fire, so that no exception ever reaches Qt's event loop.

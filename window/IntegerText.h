@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a field's text as a signed 32-bit integer, as the editors' users
 // type it: trailing blanks dropped, leading blanks skipped, then an optional

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A program's main window: a fixed outer size, centred on the screen when
 // first shown, a main menu, a client area where controls sit at fixed

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A one-line field for a number's text. Whatever text the program gives it is
 // shown in full, and whole: a text wider than the field was laid out for

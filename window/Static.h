@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Controls that only show: labels, panels and bevels. Every control is
 // created at its position and size inside its parent (left, top, width, height).

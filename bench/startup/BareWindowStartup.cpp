@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A reference for the start-up benchmark: an empty Qt main window of an
 // editor's size. Usage: bare-window-startup race|treasury
 #include <QApplication>

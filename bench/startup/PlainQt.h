@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the plain-Qt reference windows share: the choice between the editors'
 // own fonts and Qt's default font everywhere, the editors' font requests, and

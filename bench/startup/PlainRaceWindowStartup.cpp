@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A reference for the start-up benchmark: the race editor's controls written
 // directly against Qt, with no window layer and no commands, with the
 // editor's fonts or Qt's default font.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A reference for the start-up benchmark under Windows: a window of the race
 // editor's size made directly with the Win32 API, with no toolkit, filled
 // with the face colour at its first paint: the floor of what any Windows

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A reference for the start-up benchmark on X: a window of the race editor's
 // size made directly with Xlib, with no toolkit, filled with the face colour
 // at its first exposure: the floor of what any program pays to show a window.

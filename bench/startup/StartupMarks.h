@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // For the start-up benchmark: the moments of one start-up, each printed as
 // "mark NAME NANOSECONDS", counted from the runner's exec of this program,

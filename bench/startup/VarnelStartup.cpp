@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The race editor's own start-up (as in varnel.cpp), with its moments marked.
 #include "Application.h"
 #include "FirstPaint.h"

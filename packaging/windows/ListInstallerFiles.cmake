@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the installer's file list as two macros that apply an action to
 # each staged file and to each folder below the top one, so that the
 # installer installs, checks, puts aside, restores and removes exactly the

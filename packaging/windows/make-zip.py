@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the portable zip of a staged Windows folder, with the folder's name
 as its top folder. The same files give the same bytes: the entries in sorted
 order, each dated SOURCE_DATE_EPOCH when it is set (as a release sets it;

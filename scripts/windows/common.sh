@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the scripts in scripts/windows: what they install, where Qt for
 # Windows is kept, and how to find it. Sourced, not run.
 

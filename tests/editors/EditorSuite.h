@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tests shared by both editors are compiled into each editor's test
 // program, which names its editor with EDITOR (RaceEditor, TreasuryEditor):

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One editor's real window as the tests shared by both editors drive it.
 // Each editor's test program defines MakeEditorUnderTest for its own window.

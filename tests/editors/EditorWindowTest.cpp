@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What both editors' windows do alike, run against each editor's real
 // window on Linux and on Windows: a failure at every step of a load and a
 // save shown with its reason, drops, a path with characters that markup

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What can stand at a saved game's path by the time of a save, after it was
 // opened, made the ways this system allows: none of it may be written to.

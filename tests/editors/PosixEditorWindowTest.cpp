@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What both editors' windows do alike where only Linux can make the case: a
 // path with markup tags, which Windows names cannot hold.
 #include <gtest/gtest.h>

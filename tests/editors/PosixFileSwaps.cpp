@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The swaps of a saved game on Linux: a symlink, a hard link, a copy moved over.
 #include <filesystem>
 

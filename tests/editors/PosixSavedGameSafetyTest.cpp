@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What both editors promise about the saved game where only Linux can make
 // the fault for real or see it: a full disk (a small tmpfs), and nothing
 // written outside the saved game (the program run again with empty home and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What both editors promise about the saved game, run against each editor's
 // real window on Linux and on Windows: a save writes only into the file that
 // was opened, however the file at its path was swapped since (a new file

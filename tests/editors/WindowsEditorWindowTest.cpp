@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What both editors' windows do alike with the forms of a path that only
 // Windows has: every path shown with the system's "\", the long-path form of
 // a saved game's path taken as that path, and the device form refused.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The swaps of a saved game on Windows: a hard link and a copy moved over,
 // which need no privilege (a symbolic link needs one that users lack).
 #include <windows.h>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of a build folder and checks its contents, its
 # dependencies and, with lintian, its form.
 # Usage: check-debian-package.sh BUILD_DIR

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a build into a scratch folder and checks what a desktop finds
 # there: both programs, a valid desktop entry, icon, AppStream file and manual
 # page for each, and that each desktop entry really starts its program.

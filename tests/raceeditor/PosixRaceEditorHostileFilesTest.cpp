@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A saved game made to confuse the race editor where Linux allows it: line
 // breaks in the folder's and the file's names.
 #include <filesystem>

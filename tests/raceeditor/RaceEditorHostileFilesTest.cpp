@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saved games made to confuse the race editor: names with markup or odd
 // bytes, on every system.
 #include <filesystem>

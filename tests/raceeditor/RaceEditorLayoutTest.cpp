@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The race editor's window as it first appears, and the balance as the user
 // works its pick controls with the mouse and the keyboard.
 #include <QAccessible>

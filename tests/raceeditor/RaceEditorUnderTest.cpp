@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The race editor's window for the tests shared by both editors.
 #include <gtest/gtest.h>
 

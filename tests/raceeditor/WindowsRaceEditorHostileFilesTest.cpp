@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A saved game made to confuse the race editor on Windows, whose names hold no
 // line break: line breaks in the race's name, in a path with the characters
 // Windows allows that others may not.

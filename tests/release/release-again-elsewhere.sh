@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The release made again from a second clone of the same commit, in another
 # folder at another time, and compared with the first byte for byte; on a
 # difference, diffoscope shows which bytes differ.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the release of the commit under test in a fresh clone, for the other
 # release tests to compare with and to sign; they share WORK, which the
 # release_cleanup test removes.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What scripts/release refuses, each with one clear line and no package: a
 # checkout with uncommitted changes, a missing certificate file, a wrong
 # certificate password, a wrong OpenPGP passphrase. Each is refused before

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The release signed with a throwaway self-signed code-signing certificate
 # and OpenPGP key made here: both programs, the installer and the uninstaller
 # it installs verify with osslsigncode, SHA256SUMS with gpg, and neither the

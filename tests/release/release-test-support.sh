@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the release tests share. Sourced, not run.
 
 fail() { echo "FAIL: $*"; exit 1; }

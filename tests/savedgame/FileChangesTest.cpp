@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a save does when its file changed after the load, on every system: a
 // new file at the path under the number of the loaded one, the file rewritten
 // in place by the game, another save running at the same time, and each of

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A failure at every step of every load and save, on every system (a failing
 // file under the real save code): the caller is told, and each field on the
 // disk holds its old bytes or its new ones, never a mix. Where putting the

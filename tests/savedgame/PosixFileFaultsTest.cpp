@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Linux file layer's own calls, each made to fail, be interrupted or move
 // fewer bytes (fault injection): the caller is told, an interrupted call is
 // made again, a short transfer goes on, and no descriptor is left open. The

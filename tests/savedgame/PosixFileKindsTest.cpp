@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loads and saves of what is not a saved game on Linux: a FIFO, a device, a
 // read-only file for a user who may not write it; the system's own words; a
 // file cut short during a save, and a FIFO swapped in during the open.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loads and saves on real files: exactly the right bytes move, and a file
 // that is not a saved game is refused and left as it was.
 #include <gtest/gtest.h>

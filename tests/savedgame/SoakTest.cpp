@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ten thousand loads and saves of each editor's fields on one file: no
 // descriptor is left open, every load sees the last save, and the file ends
 // as exactly the expected image.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four transfers of the two editors, each with the shortest file it
 // accepts, for tests that run each of them on the same kind of file.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loads and saves of what Windows users meet and Linux users do not: device
 // names, pipes, the read-only attribute, paths longer than 260 characters,
 // names outside the ANSI code page, and a file that another program holds

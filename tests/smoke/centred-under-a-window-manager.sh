@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts a real editor program under a real window manager (openbox) on the
 # X server that DISPLAY names (a private Xvfb: run through scripts/with-xvfb)
 # and passes when the window, frame and title bar included, has the outer

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts a real editor program where no display can be opened (an X display
 # that nobody serves, a Wayland socket with no compositor behind it) and
 # passes when it says so in one line and exits with 1.

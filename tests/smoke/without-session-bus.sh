@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts a real editor program on the X server that DISPLAY names (a private
 # Xvfb: run through scripts/with-xvfb) where the session has no bus: no
 # DBUS_SESSION_BUS_ADDRESS, and XDG_RUNTIME_DIR unset or naming a runtime

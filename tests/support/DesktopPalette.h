@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A desktop with a dark theme, as its platform theme hands the colours to the
 // application, and the check that a window keeps its own light look anyway.

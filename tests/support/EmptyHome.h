@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs part of a test in a fresh copy of the test program whose home and XDG
 // folders are new empty folders, to see what the program leaves in them.

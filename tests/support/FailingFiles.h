@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A failing file under the real save code, on every system: while a
 // TFailingFiles lives, every file that the library opens is the system's own

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Failing system calls, for tests of the Linux file layer itself (an
 // interrupted call, a short transfer, a call of its own that fails); the

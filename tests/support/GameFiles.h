@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Test fixtures of our own: a temporary folder, saved-game images of any
 // length with chosen bytes at chosen offsets, and whole-file reads.

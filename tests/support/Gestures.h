@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user's gestures that need more than one QTest call: keys that must
 // reach the window with the focus, and drops as a file manager makes them.

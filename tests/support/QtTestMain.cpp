@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of the window tests: one QApplication, headless unless a platform
 // is asked for, then every test.
 #include <gtest/gtest.h>

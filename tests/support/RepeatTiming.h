@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The moments at which a held button clicked by itself, on the monotonic
 // clock, and a check of them against its repeat delay and interval that a

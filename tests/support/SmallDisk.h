@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A real full disk: a small tmpfs of our own (which needs root), a saved game
 // on it with a hole where the game left one, and then no room left on it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A path that Linux allows and Windows does not, in the treasury editor:
 // line breaks in the folder's and the file's names.
 #include <QUrl>

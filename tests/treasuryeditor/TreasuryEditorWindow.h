@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real treasury editor window, shown headless, with the user's gestures
 // as helpers, and saved games holding a chosen treasury.

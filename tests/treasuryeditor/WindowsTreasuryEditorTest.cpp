@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A path in the treasury editor with what Windows allows in names and others
 // may not hold alike: letters outside the code page, an ampersand, a quote.
 #include <QUrl>

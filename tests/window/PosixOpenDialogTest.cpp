@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Open dialog on Linux, where it is Qt's own: it names a saved game's
 // type from the MIME type the package installs (the tests point the MIME
 // database at a copy of it), and learns it from the name alone.

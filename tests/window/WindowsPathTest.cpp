@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A chosen path reaches the file layer as UTF-8 on Windows, whatever the
 // ANSI code page, so that every name the dialog can show can be opened, and
 // with the system's separators.

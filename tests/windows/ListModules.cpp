@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the name of every module (the program and each DLL) loaded in the
 // running processes whose program file is NAME, one a line, and exits with 1
 // when no such process runs. Usage: list-modules NAME

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks a Windows program folder: it holds both programs and exactly the
 # DLLs and plugins they load (each DLL imported by a program, a plugin or
 # another DLL of the folder; each import found in the folder or in Windows

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # An install either completes or leaves the previous one as it was: on a
 # small disk (a tmpfs, a drive of a fresh wine prefix) with an earlier
 # install and too little room for the new files, a silent install fails and

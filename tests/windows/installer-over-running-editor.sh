@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # An install never mixes old and new files: with the race editor running from
 # the install folder of a fresh wine prefix, a silent install and a silent
 # uninstall end with exit code 2 and change nothing, byte for byte (every

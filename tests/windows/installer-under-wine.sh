@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the portable zip's folder; installs silently into a scratch folder
 # of a fresh wine prefix, checks the Start-menu entries and the entry among
 # the installed programs, runs both programs from where the installer put

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs after every Windows test: ends the wine servers of the prefixes that
 # the build keeps (they would linger a few seconds, and their folders in the
 # temporary folder stay), and checks that the tests left HOME and TMPDIR,

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts a Windows build of an editor under wine on the X display of the
 # caller (scripts/with-xvfb), waits for its window, and lists the modules
 # loaded in its running process: neither Direct3D (d3d*, dxgi, wined3d) nor

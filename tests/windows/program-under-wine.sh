@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts a Windows build of an editor under wine on a private X server, opens
 # the system's Open dialog and cancels it, then opens a saved game with the
 # keyboard through it, makes one edit, saves, quits, and checks every byte of

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The saved game's fields as the editors have them, read from the source
 tree's savedgame/FieldMap.h, so that the offsets are written in one place only."""
 import os

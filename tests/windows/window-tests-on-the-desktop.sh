@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs some of a Windows window-test program's tests on the Windows desktop
 # (wine's, on the X server that DISPLAY names: run through scripts/with-xvfb)
 # instead of headless: with the fonts, style and window system that the

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the tests that run Windows programs under wine share: waiting for an
 # event, a private X server, a wine prefix of the test's own that leaves
 # nothing behind, windows found by caption, and a folder's state to compare.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts a Windows build of an editor under wine with no display (neither X11
 # nor Wayland), where wine can make no window, and passes when the program
 # says so in one line and exits with 1 within a few seconds rather than
