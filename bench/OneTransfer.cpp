@@ -20,7 +20,7 @@ int main(int ArgC, char** ArgV) {
   savedgame::TLoadedRace Loaded = savedgame::LoadRace(Path);
   [[maybe_unused]] ssize_t Marker = ::write(-1, "begin", 5);
   if (What == "load") Ok = savedgame::LoadRace(Path).Status.Ok();
-  else if (What == "save") Ok = savedgame::SaveRace(Path, Loaded.File, Race, -3).Ok();
+  else if (What == "save") Ok = savedgame::SaveRace(Path, Loaded.File, Loaded.Bytes, Race, -3).Ok();
   else if (What == "treasury-load") Ok = savedgame::LoadTreasury(Path).Status.Ok();
   else if (What == "treasury-save") Ok = savedgame::SaveTreasury(Path, Loaded.File, 2500).Ok();
   Marker = ::write(-1, "end", 3);

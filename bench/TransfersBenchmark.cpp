@@ -141,7 +141,7 @@ TLoadedRace LoadedRace;
 void LoadTheRace() { LoadedRace = LoadRace(GameFile()); }
 
 void OurRaceLoad() { Expect(LoadRace(GameFile()).Status.Ok()); }
-void OurRaceSave() { Expect(SaveRace(GameFile(), LoadedRace.File, SampleRace(), -3).Ok()); }
+void OurRaceSave() { Expect(SaveRace(GameFile(), LoadedRace.File, LoadedRace.Bytes, SampleRace(), -3).Ok()); }
 void OurTreasuryLoad() { Expect(LoadTreasury(GameFile()).Status.Ok()); }
 void OurTreasurySave() { Expect(SaveTreasury(GameFile(), GameFileSeen(), 2500).Ok()); }
 
@@ -222,7 +222,7 @@ int main(int ArgC, char** ArgV) {
   }
   // The race name and record first, so that a load reads a race.
   LoadTheRace();
-  Expect(SaveRace(GameFile(), LoadedRace.File, SampleRace(), 5).Ok());
+  Expect(SaveRace(GameFile(), LoadedRace.File, LoadedRace.Bytes, SampleRace(), 5).Ok());
 
   std::vector<TOperation> Operations = {
       {"race load", false,

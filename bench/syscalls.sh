@@ -18,23 +18,29 @@ game="$work/GAME.GAM"
 #             the path leads to is looked at before anything is opened (a folder,
 #             a pipe or a device is refused unopened), and the file opened is
 #             that same one, through the handle
+#   volume:   a statfs of the open file's file system: on an overlay a birth
+#             time does not tell a file (copying it up gives it a new one)
 #   lock:     a save's lock on the whole file, which another save waits for
 #   which:    a statx of the open file: which file it is (device, inode, birth
 #             time) and how it stands (change time, length)
+#   race:     the race's own bytes beyond the floor: a load reads both markers
+#             too, and a save reads the name, the record and both markers again
+#             (under its lock) and writes only while they are as loaded
 #   rollback: a field's old bytes, read before it is written (what a failed save puts back)
 #   reach:    a statx just before each write: the file still reaches past the field
 #   left:     a statx before a save's close: the file as the save left it, for
 #             the next save and for an undo after a failed close
 declare -A expected=(
-  [load]="path:openat path:newfstatat openat path:close which:statx pread64 pread64 close"
-  [save]="path:openat path:newfstatat openat path:close lock:fcntl which:statx
-          rollback:pread64 reach:statx pwrite64 rollback:pread64 reach:statx pwrite64
+  [load]="path:openat path:newfstatat openat path:close volume:fstatfs which:statx
+          pread64 race:pread64 pread64 race:pread64 close"
+  [save]="path:openat path:newfstatat openat path:close volume:fstatfs lock:fcntl which:statx
+          race:pread64 race:pread64 race:pread64 race:pread64 rollback:pread64 reach:statx pwrite64 rollback:pread64 reach:statx pwrite64
           rollback:pread64 reach:statx pwrite64 fdatasync left:statx close"
-  [treasury-load]="path:openat path:newfstatat openat path:close which:statx pread64 close"
-  [treasury-save]="path:openat path:newfstatat openat path:close lock:fcntl which:statx
+  [treasury-load]="path:openat path:newfstatat openat path:close volume:fstatfs which:statx pread64 close"
+  [treasury-save]="path:openat path:newfstatat openat path:close volume:fstatfs lock:fcntl which:statx
                    rollback:pread64 reach:statx pwrite64 fdatasync left:statx close"
 )
-tags="path lock which rollback reach left"
+tags="path volume lock which race rollback reach left"
 
 # Tags the calls between the two marker writes to descriptor -1, one a line.
 classify() {
@@ -51,7 +57,8 @@ classify() {
       tag = ""
       if (call == "openat" && $0 ~ /O_PATH/) { handle = result; tag = "path:" }
       else if ((call == "newfstatat" || call == "close") && fd == handle) tag = "path:"
-      else if (call == "fcntl") tag = "lock:"
+      else if (call == "fstatfs") tag = "volume:"
+      else if (call == "fcntl") { tag = "lock:"; locked = 1 }
       else if (call == "statx") tag = "which:"
       calls[++n] = call; wheres[n] = where; tags[n] = tag
     }
@@ -60,6 +67,8 @@ classify() {
         if (calls[i] == "statx" && calls[i + 1] == "pwrite64") tags[i] = "reach:"
         if (calls[i] == "statx" && calls[i + 1] == "close") tags[i] = "left:"
         if (calls[i] == "pread64" && calls[i + 2] == "pwrite64" && wheres[i] == wheres[i + 2]) tags[i] = "rollback:"
+        # The markers at offsets 109411 and 111339; in a save, every read before the writes.
+        else if (calls[i] == "pread64" && (locked || wheres[i] ~ /,(109411|111339)$/)) tags[i] = "race:"
         print tags[i] calls[i]
       }
     }' "$1"

@@ -268,6 +268,7 @@ void TForm1::ReadGameFile() {
   FileIsOpen = true;
   const savedgame::TLoadedRace Loaded = savedgame::LoadRace(window::PathForTheSystem(FileName));
   LoadedFile = Loaded.File;  // none when the load failed
+  LoadedRace = Loaded.Bytes;
   if (!Loaded.Status.Ok()) {
     // Nothing was read: no race is shown, Save stays refused, and the picks
     // on screen stay as they were. The home world, which shows only in its
@@ -294,7 +295,7 @@ void TForm1::Save1Click() {
     return;
   }
   const savedgame::TFileStatus Saved = savedgame::SaveRace(window::PathForTheSystem(FileName), LoadedFile,
-                                                           GetRaceSettings(), Balance);
+                                                           LoadedRace, GetRaceSettings(), Balance);
   if (!Saved.Ok()) {
     // The picks, the file and the open state stay, so the user can try again.
     ShowSaveFailure(Saved);
@@ -307,6 +308,7 @@ void TForm1::Save1Click() {
   FileIsOpen = false;
   FileName.clear();
   LoadedFile = {};
+  LoadedRace = {};
   RaceNameLabel->SetText({});
   ShowPickPoints();
 }

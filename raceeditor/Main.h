@@ -15,6 +15,7 @@
 #include "FileStatus.h"
 #include "MainWindow.h"
 #include "NumericField.h"
+#include "RaceFile.h"
 #include "RaceSettings.h"
 #include "Static.h"
 
@@ -115,9 +116,11 @@ class TForm1 : public window::TMainWindow {
   // The balance last shown; a save hands it to the file.
   std::int16_t Balance = 0;
   QString FileName;
-  // Which file FileName led to when it was loaded, and how it stood: a save
-  // writes into that one only, and only while it still stands so.
+  // Which file FileName led to when it was loaded, and the race's own bytes
+  // as read from it: a save writes into that file only, and only while it
+  // still holds those bytes (the race on screen is the one in the file).
   savedgame::TFileSeen LoadedFile;
+  savedgame::TRaceBytes LoadedRace;
   bool FileIsOpen = false;
 
  private:

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FieldTransfer.h"
 
+#include <algorithm>
+#include <array>
+
 #include "FileSteps.h"
 #include "SavedGameFile.h"
 
@@ -16,10 +19,31 @@ TFileStatus ReadFrom(TSavedGameFile& File, const std::string& FileName, std::uin
   return File.Close();
 }
 
+// The parts of MustHold whose bytes in the open file differ from the load's.
+TFileStatus RequireHeld(TSavedGameFile& File, std::span<const TFieldCheck> MustHold) {
+  unsigned Differ = 0;
+  for (const TFieldCheck& Field : MustHold) {
+    std::array<std::uint8_t, TSavedGameFile::MaxWrite> Buffer{};
+    if (Field.Bytes.size() > Buffer.size()) return {TFileFailure::ReadError, 0};  // a mistake of the caller
+    const std::span<std::uint8_t> Now = std::span(Buffer).first(Field.Bytes.size());
+    const TFileStatus Read = File.ReadAt(Field.Offset, Now);
+    // A file that ends before the field was cut short since it was opened.
+    if (Read.Failure == TFileFailure::ReadError && Read.OsError == 0) return {TFileFailure::TooShort, 0};
+    if (!Read.Ok()) return Read;
+    if (!std::ranges::equal(Now, Field.Bytes)) Differ |= Field.Part;
+  }
+  if (Differ == 0) return FileSuccess;
+  TFileStatus Changed{TFileFailure::RaceChanged, 0};
+  Changed.ChangedParts = Differ;
+  return Changed;
+}
+
 TFileStatus WriteInto(TSavedGameFile& File, const std::string& FileName, const TFileSeen& Loaded,
-                      bool MustBeUnchanged, std::uint64_t MinimumLength, std::span<const TFieldWrite> Fields) {
-  RETURN_IF_FAILED(File.OpenForWriting(FileName, Loaded, MustBeUnchanged));
+                      std::uint64_t MinimumLength, std::span<const TFieldCheck> MustHold,
+                      std::span<const TFieldWrite> Fields) {
+  RETURN_IF_FAILED(File.OpenForWriting(FileName, Loaded));
   RETURN_IF_FAILED(File.RequireLength(MinimumLength));
+  RETURN_IF_FAILED(RequireHeld(File, MustHold));
   for (const TFieldWrite& Field : Fields) RETURN_IF_FAILED(File.WriteAt(Field.Offset, Field.Bytes));
   RETURN_IF_FAILED(File.Flush());
   return File.Close();
@@ -35,10 +59,10 @@ TFileStatus ReadFields(const std::string& FileName, std::uint64_t MinimumLength,
   return Status;
 }
 
-TFileStatus WriteFields(const std::string& FileName, TFileSeen& Loaded, bool MustBeUnchanged,
-                        std::uint64_t MinimumLength, std::span<const TFieldWrite> Fields) {
+TFileStatus WriteFields(const std::string& FileName, TFileSeen& Loaded, std::uint64_t MinimumLength,
+                        std::span<const TFieldCheck> MustHold, std::span<const TFieldWrite> Fields) {
   TSavedGameFile File;
-  const TFileStatus Status = WriteInto(File, FileName, Loaded, MustBeUnchanged, MinimumLength, Fields);
+  const TFileStatus Status = WriteInto(File, FileName, Loaded, MinimumLength, MustHold, Fields);
   if (File.Left()) Loaded = *File.Left();
   return Status;
 }

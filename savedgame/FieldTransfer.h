@@ -28,13 +28,25 @@ struct TFieldWrite {
 TFileStatus ReadFields(const std::string& FileName, std::uint64_t MinimumLength, std::span<const TFieldRead> Fields,
                        TFileSeen& Seen);
 
+// A field as the load read it, which the file must still hold for a save to
+// go on (what the window shows came from there); Part names it in the
+// refusal, as a TRacePart.
+struct TFieldCheck {
+  std::uint32_t Offset = 0;
+  std::span<const std::uint8_t> Bytes;
+  unsigned Part = 0;
+};
+
 // Writes every field, in order, into the file Loaded when FileName still
-// leads to it (when MustBeUnchanged, only while it still stands as Loaded
-// says) and it is at least MinimumLength bytes long. Success means the bytes
-// are on the disk; a failure leaves the file as it was, unless the status
-// says otherwise. After a save, and after a failure that left the file as it
-// was, Loaded is the file as it is now, for the next save.
-TFileStatus WriteFields(const std::string& FileName, TFileSeen& Loaded, bool MustBeUnchanged,
-                        std::uint64_t MinimumLength, std::span<const TFieldWrite> Fields);
+// leads to it, it is at least MinimumLength bytes long, and it still holds
+// every field of MustHold as the load read it: read again under the save's
+// hold, from the file the save writes, before anything is written (otherwise
+// RaceChanged, with the parts that differ). How its times and its length
+// stand does not matter. Success means the bytes are on the disk; a failure
+// leaves the file as it was, unless the status says otherwise. After a save,
+// and after a failure that left the file as it was, Loaded is the file as it
+// is now, for the next save.
+TFileStatus WriteFields(const std::string& FileName, TFileSeen& Loaded, std::uint64_t MinimumLength,
+                        std::span<const TFieldCheck> MustHold, std::span<const TFieldWrite> Fields);
 
 }  // namespace savedgame

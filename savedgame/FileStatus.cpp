@@ -13,6 +13,7 @@ std::string Words(TFileFailure Failure) {
     case TFileFailure::DevicePath: return "Not a path to a saved game";
     case TFileFailure::Replaced: return "The file was replaced since it was opened";
     case TFileFailure::Changed: return "The file changed since it was opened";
+    case TFileFailure::RaceChanged: return "The race was changed since it was opened";
     case TFileFailure::BeingSaved: return "Another program is saving this file";
     case TFileFailure::TooShort: return "Too short for a saved game";
     case TFileFailure::ReadError: return "Read error";
@@ -28,7 +29,21 @@ std::string Words(TFileFailure Failure) {
 std::string LineWords(TFileFailure Failure) {
   if (Failure == TFileFailure::Replaced) return "The file was replaced";
   if (Failure == TFileFailure::Changed) return "The file was changed";
+  if (Failure == TFileFailure::RaceChanged) return "The race was changed";
   return Words(Failure);
+}
+
+// What of the race differs, e.g. "the name and the picks differ".
+std::string ChangedPartsWords(unsigned Parts) {
+  std::string Named[3];
+  std::size_t Count = 0;
+  if (Parts & RaceNamePart) Named[Count++] = "the name";
+  if (Parts & RacePicksPart) Named[Count++] = "the picks";
+  if (Parts & RaceMarkersPart) Named[Count++] = "the markers";
+  if (Count == 0) return {};
+  std::string Text = Named[0];
+  for (std::size_t I = 1; I < Count; ++I) Text += (I + 1 == Count ? " and " : ", ") + Named[I];
+  return Text + (Parts == RaceNamePart ? " differs" : " differ");
 }
 
 std::string WithSystemWords(TFileFailure Failure, const std::string& OsWords) {
@@ -46,7 +61,8 @@ constexpr const char* PartlyChanged = "; the file may be partly changed";
 std::string Advice(TFileFailure Failure) {
   switch (Failure) {
     case TFileFailure::Replaced:
-    case TFileFailure::Changed: return "\nOpen it again to edit it as it is now.";
+    case TFileFailure::Changed:
+    case TFileFailure::RaceChanged: return "\nOpen it again to edit it as it is now.";
     case TFileFailure::BeingSaved: return "\nSave again once it has finished.";
     default: return {};
   }
@@ -62,6 +78,8 @@ std::string ShortReason(const TFileStatus& Status) {
 
 std::string FullReason(const TFileStatus& Status) {
   std::string Reason = WithSystemWords(Status.Failure, Status.OsWords);
+  if (Status.Failure == TFileFailure::RaceChanged && Status.ChangedParts != 0)
+    Reason += ": " + ChangedPartsWords(Status.ChangedParts);
   if (Status.PartlyChanged()) {
     Reason += "; putting the old bytes back failed too (";
     Reason += WithSystemWords(Status.UndoFailure, Status.UndoOsWords);

@@ -10,13 +10,21 @@
 
 namespace savedgame {
 
+// What of the race a save found changed since the load (RaceChanged), as bits.
+enum TRacePart : unsigned {
+  RaceNamePart = 1,
+  RacePicksPart = 2,    // the race record
+  RaceMarkersPart = 4,  // either marker byte
+};
+
 enum class TFileFailure {
   None,
   CannotOpen,
   NotRegularFile,
   DevicePath,  // a path in the system's device namespace (\\.\ on Windows), not a file's
   Replaced,
-  Changed,     // the race editor's file was written since it was loaded
+  Changed,      // written since this save left it (seen by the undo after a failed close)
+  RaceChanged,  // the race editor's race in the file is not the one it loaded (ChangedParts says how)
   BeingSaved,  // another save of the same file did not end within a short wait
   TooShort,
   ReadError,
@@ -32,6 +40,8 @@ struct TFileStatus {
   // None when they are all back (or nothing had been written).
   TFileFailure UndoFailure = TFileFailure::None;
   int UndoOsError = 0;
+  // After RaceChanged: the TRacePart bits of what differs.
+  unsigned ChangedParts = 0;
   // The system's own words for OsError and UndoOsError (empty for 0).
   std::string OsWords{};
   std::string UndoOsWords{};
@@ -42,7 +52,7 @@ struct TFileStatus {
   // The same outcome: the words follow from the numbers.
   bool operator==(const TFileStatus& Other) const {
     return Failure == Other.Failure && OsError == Other.OsError && UndoFailure == Other.UndoFailure &&
-           UndoOsError == Other.UndoOsError;
+           UndoOsError == Other.UndoOsError && ChangedParts == Other.ChangedParts;
   }
 };
 

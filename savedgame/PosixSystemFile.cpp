@@ -5,7 +5,9 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
@@ -46,6 +48,10 @@ class TPosixFile final : public TSystemFile {
 
   int Fd = -1;
   TFileSeen Opened;
+  // False on an overlay: copying a file up from its lower layer, which the
+  // first open for writing does (ours or the game's), gives it a new birth
+  // time under the same device and inode.
+  bool BirthTells = true;
 };
 
 TFileStatus TPosixFile::Open(const std::string& Path, TAccess Access) {
@@ -73,6 +79,8 @@ TFileStatus TPosixFile::Open(const std::string& Path, TAccess Access) {
   ::close(Handle);
   if (Descriptor < 0) return SystemFailure(TFileFailure::CannotOpen, OpenError);
   Fd = Descriptor;
+  struct statfs Volume {};
+  BirthTells = ::fstatfs(Fd, &Volume) != 0 || Volume.f_type != OVERLAYFS_SUPER_MAGIC;
 
   TFileStatus Status = Access == TAccess::ReadWrite ? LockForSaving() : FileSuccess;
   if (Status.Ok()) Status = Describe(Opened, TFileFailure::CannotOpen);
@@ -110,8 +118,9 @@ TFileStatus TPosixFile::Describe(TFileSeen& Now, TFileFailure IfItFails) {
   if (::statx(Fd, "", AT_EMPTY_PATH, STATX_TYPE | STATX_INO | STATX_SIZE | STATX_CTIME | STATX_BTIME, &Info) != 0)
     return SystemFailure(IfItFails, errno);
   if (!S_ISREG(Info.stx_mode)) return {TFileFailure::NotRegularFile, 0};
-  // Where the file system keeps no birth time, the device and the inode alone tell.
-  const bool HasBirth = (Info.stx_mask & STATX_BTIME) != 0;
+  // Where the file system keeps no birth time, or none that stays, the
+  // device and the inode alone tell.
+  const bool HasBirth = BirthTells && (Info.stx_mask & STATX_BTIME) != 0;
   Now.Identity = {static_cast<std::uint64_t>(::makedev(Info.stx_dev_major, Info.stx_dev_minor)), Info.stx_ino, 0,
                   HasBirth ? Nanoseconds(Info.stx_btime.tv_sec, Info.stx_btime.tv_nsec) : 0};
   Now.Version = {Nanoseconds(Info.stx_ctime.tv_sec, Info.stx_ctime.tv_nsec), Info.stx_size};

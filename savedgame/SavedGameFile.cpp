@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SavedGameFile.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "FileSteps.h"
@@ -48,18 +49,14 @@ TFileStatus TSavedGameFile::Open(const std::string& FileName, TAccess Access) {
 
 TFileStatus TSavedGameFile::OpenForReading(const std::string& FileName) { return Open(FileName, TAccess::Read); }
 
-TFileStatus TSavedGameFile::OpenForWriting(const std::string& FileName, const TFileSeen& Loaded,
-                                           bool MustBeUnchanged) {
+TFileStatus TSavedGameFile::OpenForWriting(const std::string& FileName, const TFileSeen& Loaded) {
   RETURN_IF_FAILED(Open(FileName, TAccess::ReadWrite));
   // Another file now stands at the path (moved there, linked, or the game
-  // wrote a new save), or the file was written since: what the window shows
-  // is not from it. Nothing was written, so its close can lose nothing.
-  TFileFailure Refusal = TFileFailure::None;
-  if (System->Seen().Identity != Loaded.Identity) Refusal = TFileFailure::Replaced;
-  else if (MustBeUnchanged && System->Seen().Version != Loaded.Version) Refusal = TFileFailure::Changed;
-  if (Refusal != TFileFailure::None) {
+  // wrote a new save): what the window shows is not from it. Nothing was
+  // written, so its close can lose nothing.
+  if (System->Seen().Identity != Loaded.Identity) {
     System->Close();
-    return {Refusal, 0};
+    return {TFileFailure::Replaced, 0};
   }
   Path = FileName;
   return FileSuccess;
@@ -82,6 +79,7 @@ TFileStatus TSavedGameFile::WriteAt(std::uint64_t Offset, std::span<const std::u
   TWrittenField& Field = Written[WrittenCount];
   Field.Offset = Offset;
   Field.Width = 0;
+  std::copy(Bytes.begin(), Bytes.end(), Field.NewBytes.begin());
   const TFileStatus Kept = System->ReadAt(Offset, std::span(Field.OldBytes).first(Bytes.size()));
   // A file that ends before the field's old bytes do was cut short since it was opened.
   if (Kept.Failure == TFileFailure::ReadError && Kept.OsError == 0) return Undo({TFileFailure::TooShort, 0});
@@ -132,6 +130,19 @@ TFileStatus TSavedGameFile::PutBackOldBytes(TSystemFile& File) {
   return FileSuccess;
 }
 
+TFileStatus TSavedGameFile::RequireAsWritten(TSystemFile& File) const {
+  for (std::size_t I = 0; I < WrittenCount; ++I) {
+    const TWrittenField& Field = Written[I];
+    std::array<std::uint8_t, MaxWrite> Now{};
+    const auto Held = std::span(Now).first(Field.Width);
+    const TFileStatus Read = File.ReadAt(Field.Offset, Held);
+    if (Read.Failure == TFileFailure::ReadError && Read.OsError == 0) return {TFileFailure::Changed, 0};  // cut short
+    RETURN_IF_FAILED(Read);
+    if (!std::ranges::equal(Held, std::span(Field.NewBytes).first(Field.Width))) return {TFileFailure::Changed, 0};
+  }
+  return FileSuccess;
+}
+
 TFileStatus TSavedGameFile::Undo(TFileStatus Failure) {
   if (WrittenCount == 0) return Failure;
   return WithUndoFailure(Failure, PutBackOldBytes(*System));
@@ -145,6 +156,7 @@ TFileStatus TSavedGameFile::UndoAfterClose(TFileStatus Failure) {
   TFileStatus Reopened = Again->Open(Path, TAccess::ReadWrite);
   if (Reopened.Ok() && Again->Seen().Identity != Saved.Identity) Reopened = {TFileFailure::Replaced, 0};
   else if (Reopened.Ok() && Again->Seen().Version != Saved.Version) Reopened = {TFileFailure::Changed, 0};
+  else if (Reopened.Ok()) Reopened = RequireAsWritten(*Again);
   if (!Reopened.Ok()) return WithUndoFailure(Failure, Reopened);
   TFileStatus UndoStatus = PutBackOldBytes(*Again);
   const TFileStatus Closed = Again->Close();

@@ -37,9 +37,9 @@ class TSavedGameFile {
   TSavedGameFile& operator=(const TSavedGameFile&) = delete;
 
   TFileStatus OpenForReading(const std::string& FileName);
-  // Refused with Replaced unless the path still leads to the file Loaded,
-  // and when MustBeUnchanged, with Changed unless it still stands as then.
-  TFileStatus OpenForWriting(const std::string& FileName, const TFileSeen& Loaded, bool MustBeUnchanged);
+  // Refused with Replaced unless the path still leads to the file Loaded
+  // (how it stands since, its times and its length, does not matter here).
+  TFileStatus OpenForWriting(const std::string& FileName, const TFileSeen& Loaded);
 
   // The file that is open, and how it stood when opened.
   TFileSeen Seen() const;
@@ -71,6 +71,7 @@ class TSavedGameFile {
     std::uint64_t Offset = 0;
     std::size_t Width = 0;
     std::array<std::uint8_t, MaxWrite> OldBytes{};
+    std::array<std::uint8_t, MaxWrite> NewBytes{};
   };
 
   TFileStatus Open(const std::string& FileName, TAccess Access);
@@ -79,11 +80,14 @@ class TSavedGameFile {
   TFileStatus Undo(TFileStatus Failure);
   TFileStatus UndoAfterClose(TFileStatus Failure);
   TFileStatus PutBackOldBytes(TSystemFile& File);
+  // Changed unless every field written still holds what this save wrote.
+  TFileStatus RequireAsWritten(TSystemFile& File) const;
 
   std::unique_ptr<TSystemFile> System;
   std::string Path;
   // The file once this save's bytes were on the disk: the undo after a
-  // failed close writes only into a file that still is and stands so.
+  // failed close writes only into a file that still is and stands so, and
+  // still holds those bytes (times may be too coarse to tell a write).
   TFileSeen Saved;
   std::optional<TFileSeen> LeftAs;
   std::array<TWrittenField, MaxFields> Written{};

@@ -32,7 +32,7 @@ TFileStatus SaveTreasury(const std::string& FileName, TFileSeen& Loaded, std::in
   const std::array<std::uint8_t, 4> Bytes = EncodeTreasury(Amount);
   const TFieldWrite Fields[] = {{TreasuryField.Offset, Bytes}};
   // The amount is typed by the user: how the rest of the file stands does not matter.
-  return WriteFields(FileName, Loaded, false, TreasuryFileMinimumLength, Fields);
+  return WriteFields(FileName, Loaded, TreasuryFileMinimumLength, {}, Fields);
 }
 
 }  // namespace savedgame

@@ -37,12 +37,15 @@ class TEditorUnderTest {
   // Whether the window keeps its file after a save, so that the next save
   // goes into the same file without a new Open.
   virtual bool KeepsTheFileAfterASave() const = 0;
-  // Whether a save is refused once the file was written by another program
-  // since it was opened (the window shows what was read from it), rather
-  // than written into that same file.
-  virtual bool RefusesAChangedFile() const = 0;
-  // How many fields a load reads, and an edited save writes, one transfer each.
+  // Whether a save is refused once another program wrote another race into
+  // the file since it was opened (the window shows the race read from it),
+  // rather than written into that same file.
+  virtual bool RefusesAChangedRace() const = 0;
+  // How many fields a load reads, an edited save reads again before it
+  // writes (what the window shows must still be there), and it writes, one
+  // transfer each.
   virtual int FieldsRead() const = 0;
+  virtual int FieldsChecked() const = 0;
   virtual int FieldsWritten() const = 0;
 
   // Opens Path through the real Open dialog.

@@ -44,11 +44,12 @@ struct TFaultShown {
   bool UndoFails = false;  // the file then holds the edit
 };
 
-// A failure at each step of a save that writes Fields fields.
-std::vector<TFaultShown> SaveFaults(int Fields) {
+// A failure at each step of a save that reads Checked fields again, then writes Fields fields.
+std::vector<TFaultShown> SaveFaults(int Checked, int Fields) {
   std::vector<TFaultShown> Faults = {{{{TStep::Open, 1}}, "Not saved: Cannot open the file"}};
+  for (int Field = 1; Field <= Checked; ++Field) Faults.push_back({{{TStep::Read, Field}}, "Not saved: Read error"});
   for (int Field = 1; Field <= Fields; ++Field) {
-    Faults.push_back({{{TStep::Read, Field}}, "Not saved: Read error"});
+    Faults.push_back({{{TStep::Read, Checked + Field}}, "Not saved: Read error"});
     Faults.push_back({{{TStep::Look, Field}}, "Not saved: Read error"});
     Faults.push_back({{{TStep::Write, Field}}, "Not saved: Write error"});
   }
@@ -86,7 +87,7 @@ TEST(EDITOR_SUITE(Window), AFaultAtAnyStepIsShownAndNothingIsReportedSaved) {
   Editor->Open(Path);
   Editor->Edit();
 
-  for (const TFaultShown& Case : SaveFaults(Editor->FieldsWritten())) {
+  for (const TFaultShown& Case : SaveFaults(Editor->FieldsChecked(), Editor->FieldsWritten())) {
     SCOPED_TRACE(Describe(Case.Faults));
     {
       testsupport::TFailingFiles Failing(Case.Faults);

@@ -4,8 +4,8 @@
 // real window on Linux and on Windows: a save writes only into the file that
 // was opened, however the file at its path was swapped since (a new file
 // under the number of the old one too); after the game saved in place, the
-// race editor refuses and the treasury editor saves into it; and a failed
-// flush or close leaves the file as it was.
+// race editor refuses only where the race itself changed, and the treasury
+// editor saves into it; and a failed flush or close leaves the file as it was.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -16,6 +16,7 @@
 #include "FailingFiles.h"
 #include "FileSwaps.h"
 #include "GameFiles.h"
+#include "FieldMap.h"
 #include "QtPrinters.h"
 
 using editortests::FileSwaps;
@@ -31,7 +32,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* ReplacedStatus = "Not saved: The file was replaced";
-constexpr const char* ChangedStatus = "Not saved: The file was changed";
+constexpr const char* RaceChangedStatus = "Not saved: The race was changed";
 
 // The game's newer save of Before: another turn, other bytes in the editor's fields too.
 TBytes NewerGame(TBytes Before) {
@@ -73,27 +74,36 @@ TEST(EDITOR_SUITE(SavedGame), ASaveWritesOnlyIntoTheFileThatWasOpened) {
   }
 }
 
-TEST(EDITOR_SUITE(SavedGame), AGameSavedOverTheFileInPlaceStopsARaceButNotAnAmount) {
-  TTempDir Dir;
-  auto Editor = MakeEditorUnderTest();
-  const std::string Path = Dir.File("GAME.GAM");
-  Editor->OpenAnEditedGame(Path);
-  testsupport::WaitForTheFileClockToTick();
-  const TBytes Newer = NewerGame(ReadWholeFile(Path));
-  Write(Path, Newer);
-  Editor->Save();
-  if (testsupport::CreationTimeFollowsWrites()) {
-    // Then the game's write made another file of it, to both editors.
-    EXPECT_EQ(Editor->Status(), ReplacedStatus);
-    EXPECT_EQ(ReadWholeFile(Path), Newer);
-  } else if (Editor->RefusesAChangedFile()) {
-    EXPECT_EQ(Editor->Status(), ChangedStatus);
-    EXPECT_TRUE(Editor->StatusLabel()->toolTip().contains("Open it again"));
-    EXPECT_EQ(ReadWholeFile(Path), Newer);
-    EXPECT_TRUE(Editor->StillHoldsTheEdit());
-  } else {
-    EXPECT_EQ(Editor->Status(), Editor->SavedStatus());
-    EXPECT_EQ(ReadWholeFile(Path), Editor->Saved(Newer));
+TEST(EDITOR_SUITE(SavedGame), AGameSavedOverTheFileInPlaceStopsOnlyARaceThatItChanged) {
+  const struct {
+    const char* Name;
+    bool RaceChanged;
+  } Cases[] = {{"the race as it was", false}, {"another race name", true}};
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    TTempDir Dir;
+    auto Editor = MakeEditorUnderTest();
+    const std::string Path = Dir.File("GAME.GAM");
+    Editor->OpenAnEditedGame(Path);
+    testsupport::WaitForTheFileClockToTick();
+    TBytes Newer = NewerGame(ReadWholeFile(Path));
+    if (Case.RaceChanged) Newer[savedgame::RaceNameField.Offset] ^= 0x20;
+    Write(Path, Newer);
+    Editor->Save();
+    if (testsupport::CreationTimeFollowsWrites()) {
+      // Then the game's write made another file of it, to both editors.
+      EXPECT_EQ(Editor->Status(), ReplacedStatus);
+      EXPECT_EQ(ReadWholeFile(Path), Newer);
+    } else if (Case.RaceChanged && Editor->RefusesAChangedRace()) {
+      EXPECT_EQ(Editor->Status(), RaceChangedStatus);
+      EXPECT_TRUE(Editor->StatusLabel()->toolTip().contains("the name differs"));
+      EXPECT_TRUE(Editor->StatusLabel()->toolTip().contains("Open it again"));
+      EXPECT_EQ(ReadWholeFile(Path), Newer);
+      EXPECT_TRUE(Editor->StillHoldsTheEdit());
+    } else {
+      EXPECT_EQ(Editor->Status(), Editor->SavedStatus());
+      EXPECT_EQ(ReadWholeFile(Path), Editor->Saved(Newer));
+    }
   }
 }
 

@@ -265,9 +265,10 @@ TEST_F(RaceEditor, AFailedSaveKeepsEverythingForAnotherTry) {
   EXPECT_EQ(F.RaceNameLabel->Text(), "Zorgon");
   EXPECT_TRUE(std::filesystem::is_empty(Path));
 
-  // Back, but cut short in place: the same file, changed since it was
-  // opened, so it is refused and left as it was. (Where a file's creation
-  // time follows its writes, as under wine, it is another file.)
+  // Back, but cut short in place, inside the race's own bytes: the same
+  // file, too short for a saved game now, so it is refused and left as it
+  // was. (Where a file's creation time follows its writes, as under wine, it
+  // is another file.)
   std::filesystem::remove(Path);
   std::filesystem::rename(Aside, Path);
   std::filesystem::resize_file(Path, RaceRecord.Offset + 10);
@@ -275,8 +276,7 @@ TEST_F(RaceEditor, AFailedSaveKeepsEverythingForAnotherTry) {
   Save();
   EXPECT_EQ(F.FilenameLabel->Text(), testsupport::CreationTimeFollowsWrites()
                                          ? "Not saved: The file was replaced"
-                                         : "Not saved: The file was changed");
-  EXPECT_TRUE(F.FilenameLabel->toolTip().contains("Open it again"));
+                                         : "Not saved: Too short for a saved game");
   EXPECT_EQ(ReadWholeFile(Path), Truncated);
   EXPECT_TRUE(F.FileIsOpen);
   EXPECT_EQ(F.GetRaceSettings(), Picks);

@@ -42,8 +42,9 @@ class TRaceEditorUnderTest : public TEditorUnderTest {
   QWidget* Window() const override { return Form.get(); }
   std::uint32_t MainFieldOffset() const override { return savedgame::RaceRecord.Offset; }
   bool KeepsTheFileAfterASave() const override { return false; }
-  bool RefusesAChangedFile() const override { return true; }
-  int FieldsRead() const override { return 2; }
+  bool RefusesAChangedRace() const override { return true; }
+  int FieldsRead() const override { return 4; }
+  int FieldsChecked() const override { return 4; }
   int FieldsWritten() const override { return 3; }
 
   void Open(const std::string& Path) override {

@@ -57,17 +57,19 @@ auto RunWithFaults(const std::vector<TFileFault>& Faults, TOperation Operation) 
 
 TBytes Bytes(const TRaceRecordBytes& Record) { return TBytes(Record.begin(), Record.end()); }
 
-// A save with a negative balance: the open; for marker A, the record and
-// marker B in turn, a read of the old bytes, a look at the file (it must
+// A save with a negative balance: the open; a read of each field checked
+// (the race's own bytes, which must still be as loaded); for marker A, the
+// record and marker B in turn, a read of the old bytes, a look at the file (it must
 // still reach past the field) and the write; the flush; a look at how the
 // file stands (for an undo after a failed close); the close. Whatever fails
 // after the first write, every field written gets its old bytes back and they
 // are flushed again; after a failed close, in the file opened again.
-std::vector<TFaultCase> SaveFaults(int Fields) {
+std::vector<TFaultCase> SaveFaults(int Checked, int Fields) {
   const int Error = testsupport::IoError;
   std::vector<TFaultCase> Cases = {{{{TStep::Open, 1}}, TFileFailure::CannotOpen}};
+  for (int Field = 1; Field <= Checked; ++Field) Cases.push_back({{{TStep::Read, Field}}, TFileFailure::ReadError});
   for (int Field = 1; Field <= Fields; ++Field) {
-    Cases.push_back({{{TStep::Read, Field}}, TFileFailure::ReadError});
+    Cases.push_back({{{TStep::Read, Checked + Field}}, TFileFailure::ReadError});
     Cases.push_back({{{TStep::Look, Field}}, TFileFailure::ReadError});
     Cases.push_back({{{TStep::Write, Field, TStepFault::Fails, testsupport::DiskFullError}}, TFileFailure::WriteError});
     Cases.push_back({{{TStep::Write, Field, TStepFault::WritesHalfThenFails}}, TFileFailure::WriteError});
@@ -103,9 +105,9 @@ void ExpectFields(const TBytes& Disk, const TBytes& Old, const std::vector<std::
   EXPECT_EQ(Disk, Expected);
 }
 
-void ExpectSaveFaults(int FieldCount, const std::vector<std::pair<TField, TBytes>>& Fields,
+void ExpectSaveFaults(int Checked, const std::vector<std::pair<TField, TBytes>>& Fields,
                       const std::function<TFileStatus(const std::string&, TFileSeen&)>& Save) {
-  for (const TFaultCase& Case : SaveFaults(FieldCount)) {
+  for (const TFaultCase& Case : SaveFaults(Checked, static_cast<int>(Fields.size()))) {
     SCOPED_TRACE(Describe(Case.Faults));
     TTempDir Dir;
     const std::string Path = Dir.File("GAME.GAM");
@@ -136,6 +138,8 @@ TEST(FileFaults, ALoadReportsEveryFailingStep) {
       {{{TStep::Open, 1}}, TFileFailure::CannotOpen},
       {{{TStep::Read, 1}}, TFileFailure::ReadError},
       {{{TStep::Read, 2}}, TFileFailure::ReadError},
+      {{{TStep::Read, 3}}, TFileFailure::ReadError},
+      {{{TStep::Read, 4}}, TFileFailure::ReadError},
       {{{TStep::Close, 1}}, TFileFailure::CloseError},
   };
   for (const TFaultCase& Case : Cases) {
@@ -144,7 +148,7 @@ TEST(FileFaults, ALoadReportsEveryFailingStep) {
     EXPECT_EQ(Loaded.Status.Failure, Case.Expected);
     EXPECT_EQ(Loaded.File, TFileSeen{});
     // A treasury load reads one field only.
-    if (!(Case.Faults.front().Step == TStep::Read && Case.Faults.front().Occurrence == 2)) {
+    if (!(Case.Faults.front().Step == TStep::Read && Case.Faults.front().Occurrence > 1)) {
       const TLoadedTreasury Treasury = RunWithFaults(Case.Faults, [&] { return LoadTreasury(Path); });
       EXPECT_EQ(Treasury.Status.Failure, Case.Expected);
       EXPECT_EQ(Treasury.Amount, 0);
@@ -163,11 +167,13 @@ TEST(FileFaults, ARaceSaveIsWholeOrLeavesTheFileAsItWas) {
       {RaceRecord, Bytes(EncodeRaceRecord(Race))},
       {NegativeBalanceMarkerB, {NegativeBalanceMarkerBValue}},
   };
-  ExpectSaveFaults(3, Fields, [&](const std::string& Path, TFileSeen& Seen) { return SaveRace(Path, Seen, Race, -4); });
+  ExpectSaveFaults(4, Fields, [&](const std::string& Path, TFileSeen& Seen) {
+    return SaveRace(Path, Seen, testsupport::RaceBytesOf(Path), Race, -4);
+  });
 }
 
 TEST(FileFaults, ATreasurySaveIsWholeOrLeavesTheFileAsItWas) {
-  ExpectSaveFaults(1, {{TreasuryField, {1, 0, 0, 128}}},
+  ExpectSaveFaults(0, {{TreasuryField, {1, 0, 0, 128}}},
                    [](const std::string& Path, TFileSeen& Seen) { return SaveTreasury(Path, Seen, -2147483647); });
 }
 
@@ -182,7 +188,7 @@ TEST(FileFaults, WhenTheOldBytesCannotGoBackTheStatusSaysTheFileMayBeChanged) {
   const TRaceRecordBytes Record = EncodeRaceRecord(Race);
   TLoadedRace Loaded = LoadRace(Path);
   const TFileStatus Status = RunWithFaults({{TStep::Write, 3, TStepFault::FailsFromThenOn}},
-                                           [&] { return SaveRace(Path, Loaded.File, Race, -6); });
+                                           [&] { return SaveRace(Path, Loaded.File, Loaded.Bytes, Race, -6); });
   EXPECT_EQ(Status, (TFileStatus{TFileFailure::WriteError, testsupport::IoError, TFileFailure::WriteError,
                                  testsupport::IoError}));
   EXPECT_EQ(ShortReason(Status), "The file may be partly changed");

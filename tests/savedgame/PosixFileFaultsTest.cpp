@@ -161,7 +161,7 @@ TEST(PosixFileCalls, ARaceSaveReportsEveryFailingCallAndGetsOverInterruptsAndSho
     Image.WriteTo(Path);
     TLoadedRace Loaded = LoadRace(Path);
     const TFileStatus Status =
-        RunWithFault(Case.Fault, [&] { return SaveRace(Path, Loaded.File, Race, -4); });
+        RunWithFault(Case.Fault, [&] { return SaveRace(Path, Loaded.File, Loaded.Bytes, Race, -4); });
     EXPECT_EQ(Status.Failure, Case.Expected);
     EXPECT_FALSE(Status.PartlyChanged());
     ExpectFields(testsupport::ReadWholeFile(Path), Image.Bytes(), Fields, Case.FieldsWritten);

@@ -147,7 +147,7 @@ TEST(SavedGameFiles, AFileCutShortDuringASaveIsNeverMadeLonger) {
     {
       testsupport::TFailingFiles Cutting({TStep::Look, Case.BeforeLook, TStepFault::RunsAsUsual, 0,
                                           [&] { ASSERT_EQ(::truncate(Path.c_str(), Case.CutTo), 0); }});
-      Status = Case.Race ? SaveRace(Path, Loaded.File, TRaceSettings{}, -2) : SaveTreasury(Path, Loaded.File, 5);
+      Status = Case.Race ? SaveRace(Path, Loaded.File, Loaded.Bytes, TRaceSettings{}, -2) : SaveTreasury(Path, Loaded.File, 5);
       EXPECT_TRUE(Cutting.Happened());
     }
     EXPECT_EQ(Status.Failure, TFileFailure::TooShort);

@@ -28,7 +28,7 @@ TBytes ToBytes(const TRaceRecordBytes& Record) { return TBytes(Record.begin(), R
 // Saves into the file at Path as it stands now.
 TFileStatus SaveRaceIntoTheFileAsItIs(const std::string& Path, const TRaceSettings& Settings, std::int16_t Balance) {
   TFileSeen Seen = testsupport::SeenOf(Path);
-  return SaveRace(Path, Seen, Settings, Balance);
+  return SaveRace(Path, Seen, testsupport::RaceBytesOf(Path), Settings, Balance);
 }
 TFileStatus SaveTreasuryIntoTheFileAsItIs(const std::string& Path, std::int32_t Amount) {
   TFileSeen Seen = testsupport::SeenOf(Path);

@@ -49,7 +49,7 @@ const TSoak Soaks[] = {
        for (std::uint8_t& Byte : Random31) Byte = static_cast<std::uint8_t>(Random());
        const TRaceSettings Next = DecodeRaceRecord(Random31);
        const auto Balance = static_cast<std::int16_t>(static_cast<int>(Random() % 40) - 30);
-       ASSERT_TRUE(SaveRace(Path, Loaded.File, Next, Balance).Ok());
+       ASSERT_TRUE(SaveRace(Path, Loaded.File, Loaded.Bytes, Next, Balance).Ok());
        const TRaceRecordBytes Written = EncodeRaceRecord(Next);
        Expected.Set(RaceRecord.Offset, TBytes(Written.begin(), Written.end()));
        if (Balance < 0) {

@@ -28,7 +28,7 @@ inline const TTransfer Transfers[] = {
     {"race save", savedgame::RaceFileMinimumLength, true,
      [](const std::string& P) {
        savedgame::TFileSeen Seen = SeenOf(P);
-       return savedgame::SaveRace(P, Seen, savedgame::TRaceSettings{}, -5);
+       return savedgame::SaveRace(P, Seen, RaceBytesOf(P), savedgame::TRaceSettings{}, -5);
      }},
     {"treasury load", savedgame::TreasuryFileMinimumLength, false,
      [](const std::string& P) { return savedgame::LoadTreasury(P).Status; }},

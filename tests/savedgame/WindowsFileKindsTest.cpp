@@ -237,7 +237,7 @@ TEST(SavedGameFiles, AFileMovedOverTheLoadedOneIsNotSavedInto) {
   ASSERT_TRUE(Loaded.Status.Ok());
 
   ASSERT_TRUE(::MoveFileExW(Wide(Newer).c_str(), Wide(Path).c_str(), MOVEFILE_REPLACE_EXISTING));
-  EXPECT_EQ(SaveRace(Path, Loaded.File, Loaded.Settings, -3), (TFileStatus{TFileFailure::Replaced, 0}));
+  EXPECT_EQ(SaveRace(Path, Loaded.File, Loaded.Bytes, Loaded.Settings, -3), (TFileStatus{TFileFailure::Replaced, 0}));
   EXPECT_EQ(ReadWholeFile(Path), NewerImage.Bytes());
 }
 

@@ -57,10 +57,47 @@ struct TFailingFiles::TState {
 
 namespace {
 
+// The system's own file, its times stopped.
+class TFrozenClockFile final : public savedgame::TSystemFile {
+ public:
+  explicit TFrozenClockFile(std::unique_ptr<savedgame::TSystemFile> Inner) : Real(std::move(Inner)) {}
+
+  TFileStatus Open(const std::string& Path, savedgame::TAccess Access) override { return Real->Open(Path, Access); }
+  savedgame::TFileSeen Seen() const override { return Frozen(Real->Seen()); }
+  TFileStatus Look(savedgame::TFileSeen& Now) override {
+    const TFileStatus Status = Real->Look(Now);
+    Now = Frozen(Now);
+    return Status;
+  }
+  TFileStatus ReadAt(std::uint64_t Offset, std::span<std::uint8_t> Buffer) override {
+    return Real->ReadAt(Offset, Buffer);
+  }
+  TFileStatus WriteAt(std::uint64_t Offset, std::span<const std::uint8_t> Bytes, std::size_t& Done) override {
+    return Real->WriteAt(Offset, Bytes, Done);
+  }
+  TFileStatus Flush() override { return Real->Flush(); }
+  TFileStatus Close() override { return Real->Close(); }
+
+ private:
+  static savedgame::TFileSeen Frozen(savedgame::TFileSeen Seen) {
+    Seen.Identity.Born = 0;
+    Seen.Version.Changed = 1;
+    return Seen;
+  }
+
+  std::unique_ptr<savedgame::TSystemFile> Real;
+};
+
+std::unique_ptr<savedgame::TSystemFile> NewFile(TFileClock Clock) {
+  auto Native = savedgame::NewNativeFile();
+  if (Clock == TFileClock::Frozen) return std::make_unique<TFrozenClockFile>(std::move(Native));
+  return Native;
+}
+
 class TFailingFile final : public savedgame::TSystemFile {
  public:
-  explicit TFailingFile(std::shared_ptr<TFailingFiles::TState> Shared)
-      : Real(savedgame::NewNativeFile()), State(std::move(Shared)) {}
+  TFailingFile(std::shared_ptr<TFailingFiles::TState> Shared, TFileClock Clock)
+      : Real(NewFile(Clock)), State(std::move(Shared)) {}
 
   TFileStatus Open(const std::string& Path, savedgame::TAccess Access) override {
     if (auto Failure = State->Next(TStep::Open, TFileFailure::CannotOpen)) return Failure->Failure;
@@ -122,13 +159,19 @@ std::string Describe(const TFileFault& Fault) {
          Kinds[static_cast<int>(Fault.Kind)];
 }
 
-TFailingFiles::TFailingFiles(std::vector<TFileFault> Faults) : State(std::make_shared<TState>()) {
+TFailingFiles::TFailingFiles(std::vector<TFileFault> Faults, TFileClock Clock) : State(std::make_shared<TState>()) {
   State->Reached.assign(Faults.size(), false);
   State->Faults = std::move(Faults);
-  savedgame::SetSystemFileMaker([Shared = State] { return std::make_unique<TFailingFile>(Shared); });
+  savedgame::SetSystemFileMaker([Shared = State, Clock] { return std::make_unique<TFailingFile>(Shared, Clock); });
 }
 
 TFailingFiles::~TFailingFiles() { savedgame::SetSystemFileMaker({}); }
+
+TFrozenFileClock::TFrozenFileClock() {
+  savedgame::SetSystemFileMaker([] { return NewFile(TFileClock::Frozen); });
+}
+
+TFrozenFileClock::~TFrozenFileClock() { savedgame::SetSystemFileMaker({}); }
 
 int TFailingFiles::Steps(TStep Step) const { return State->Count(Step); }
 

@@ -41,9 +41,12 @@ struct TFileFault {
 
 std::string Describe(const TFileFault& Fault);
 
+// How the files' times run: as the system says, or never moving (FrozenClock).
+enum class TFileClock { AsTheSystemSays, Frozen };
+
 class TFailingFiles {
  public:
-  explicit TFailingFiles(std::vector<TFileFault> Faults);
+  explicit TFailingFiles(std::vector<TFileFault> Faults, TFileClock Clock = TFileClock::AsTheSystemSays);
   explicit TFailingFiles(TFileFault Fault) : TFailingFiles(std::vector<TFileFault>{std::move(Fault)}) {}
   ~TFailingFiles();
   TFailingFiles(const TFailingFiles&) = delete;
@@ -58,6 +61,19 @@ class TFailingFiles {
 
  private:
   std::shared_ptr<TState> State;
+};
+
+// While it lives, every file that the library opens is the system's own
+// with a clock that never moves: its change time and its birth time are the
+// same whatever happens to it, as on a file system with coarse times (a
+// write within the same tick) that keeps no birth time. Its length, and the
+// number that tells it from another file, stay true.
+class TFrozenFileClock {
+ public:
+  TFrozenFileClock();
+  ~TFrozenFileClock();
+  TFrozenFileClock(const TFrozenFileClock&) = delete;
+  TFrozenFileClock& operator=(const TFrozenFileClock&) = delete;
 };
 
 }  // namespace testsupport

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameFiles.h"
 
+#include <algorithm>
 #include <chrono>
+#include <span>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -26,6 +28,22 @@ savedgame::TFileSeen SeenOf(const std::string& Path) {
 }
 
 savedgame::TFileIdentity IdentityOf(const std::string& Path) { return SeenOf(Path).Identity; }
+
+savedgame::TRaceBytes RaceBytesOf(const std::string& Path) {
+  using namespace savedgame;
+  // Through the system's own file, which refuses what is not a regular file unopened.
+  const auto File = NewNativeFile();
+  TRaceBytes Race;
+  if (!File->Open(Path, TAccess::Read).Ok()) return Race;
+  const auto Read = [&File](const TField& Field, std::span<std::uint8_t> Into) {
+    if (!File->ReadAt(Field.Offset, Into).Ok()) std::fill(Into.begin(), Into.end(), std::uint8_t{0});
+  };
+  Read(RaceNameField, Race.Name);
+  Read(NegativeBalanceMarkerA, std::span(&Race.MarkerA, 1));
+  Read(RaceRecord, Race.Record);
+  Read(NegativeBalanceMarkerB, std::span(&Race.MarkerB, 1));
+  return Race;
+}
 
 bool WriteAnewUnderTheSameNumber(const std::string& Path, const TGameImage& Image) {
   const std::uint64_t Number = IdentityOf(Path).File;

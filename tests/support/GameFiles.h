@@ -15,6 +15,7 @@
 #include "FieldMap.h"
 #include "FileIdentity.h"
 #include "FileStatus.h"
+#include "RaceFile.h"
 
 namespace testsupport {
 
@@ -70,11 +71,20 @@ std::filesystem::path FileSystemPath(const std::string& Path);
 // (empty when none): what a save of the file at Path expects.
 savedgame::TFileSeen SeenOf(const std::string& Path);
 savedgame::TFileIdentity IdentityOf(const std::string& Path);
+// The race's own bytes in the file at Path now, as a load would read them
+// (zeros where the file ends before them): what a race save expects.
+savedgame::TRaceBytes RaceBytesOf(const std::string& Path);
 
 // Whether this system's files take every change as a new creation time, as
 // wine's do (Linux's change time): another program's write makes them
 // another file to a save.
 bool CreationTimeFollowsWrites();
+
+// Changes what the system keeps of the file beside its bytes, as chmod does
+// on Linux (a permission of its group) and a backup program setting the
+// archive attribute on Windows; false where the file system keeps none
+// (FAT through FUSE on Linux).
+bool ChangeTheModeOf(const std::string& Path);
 
 // Returns once the clock that the system stamps files with has moved on, as
 // it has between a load and the game's next save.

@@ -30,6 +30,11 @@ TTempDir::TTempDir() {
 // A birth time is set once, when the file is made.
 bool CreationTimeFollowsWrites() { return false; }
 
+bool ChangeTheModeOf(const std::string& Path) {
+  struct stat Info {};
+  return ::stat(Path.c_str(), &Info) == 0 && ::chmod(Path.c_str(), (Info.st_mode & 07777) ^ S_IRGRP) == 0;
+}
+
 void WaitForTheFileClockToTick() {
   timespec Then{}, Now{};
   ::clock_gettime(CLOCK_REALTIME_COARSE, &Then);

@@ -54,6 +54,12 @@ bool CreationTimeFollowsWrites() {
   return Follows;
 }
 
+bool ChangeTheModeOf(const std::string& Path) {
+  const std::wstring Wide = FileSystemPath(Path).wstring();
+  const DWORD Attributes = ::GetFileAttributesW(Wide.c_str());
+  return Attributes != INVALID_FILE_ATTRIBUTES && ::SetFileAttributesW(Wide.c_str(), Attributes ^ FILE_ATTRIBUTE_ARCHIVE);
+}
+
 void WaitForTheFileClockToTick() {
   FILETIME Then{}, Now{};
   ::GetSystemTimeAsFileTime(&Then);

@@ -38,8 +38,9 @@ class TTreasuryEditorUnderTest : public TEditorUnderTest {
   QWidget* Window() const override { return Form.get(); }
   std::uint32_t MainFieldOffset() const override { return TreasuryField.Offset; }
   bool KeepsTheFileAfterASave() const override { return true; }
-  bool RefusesAChangedFile() const override { return false; }
+  bool RefusesAChangedRace() const override { return false; }
   int FieldsRead() const override { return 1; }
+  int FieldsChecked() const override { return 0; }
   int FieldsWritten() const override { return 1; }
 
   void Open(const std::string& Path) override {
