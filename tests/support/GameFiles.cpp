@@ -12,6 +12,11 @@
 
 #include "SystemFile.h"
 
+void savedgame::PrintTo(const TFileStatus& Status, std::ostream* Out) {
+  *Out << (Status.Ok() ? std::string("success") : FullReason(Status));
+  if (Status.OsError != 0 || Status.UndoOsError != 0) *Out << " (" << Status.OsError << ", " << Status.UndoOsError << ")";
+}
+
 namespace testsupport {
 
 TTempDir::~TTempDir() {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,11 @@
 #include "FileIdentity.h"
 #include "FileStatus.h"
 #include "RaceFile.h"
+
+namespace savedgame {
+// How a test failure shows a status: its reason, not its bytes.
+void PrintTo(const TFileStatus& Status, std::ostream* Out);
+}  // namespace savedgame
 
 namespace testsupport {
 

@@ -141,9 +141,10 @@ const std::vector<TGamePlaceKind>& GamePlaces() {
       {"FrozenClock", FolderWithAFrozenClock},
       {"Ext4With128ByteInodes",
        [] {
-         // The root folder the test's own, for fuse2fs run by a user.
+         // The root folder the test's own, for fuse2fs run by a user, and
+         // no journal, which fuse2fs cannot write.
          return std::make_unique<TImagePlace>(8 << 20, std::vector<std::string>{"mkfs.ext4", "-q", "-F", "-I", "128",
-                                                                                 "-E", "root_owner"},
+                                                                                 "-O", "^has_journal", "-E", "root_owner"},
                                               "ext4", std::vector<std::string>{"fuse2fs", "-f"});
        }},
       {"Fat",

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <linux/loop.h>
 #include <sched.h>
 #include <sys/ioctl.h>
@@ -77,6 +78,15 @@ int AttachLoopDevice(const std::string& Image, std::string& Why) {
   return Device;
 }
 
+// The last line that a program wrote into the file at Path, after ": ", or nothing.
+std::string LastLine(const std::string& Path) {
+  std::ifstream Log(Path);
+  std::string Line, Last;
+  while (std::getline(Log, Line))
+    if (!Line.empty()) Last = Line;
+  return Last.empty() ? std::string() : ": " + Last;
+}
+
 }  // namespace
 
 std::string ProgramPath(const std::string& Name) {
@@ -143,6 +153,7 @@ bool TScratchMount::MountByFuse(const std::vector<std::string>& Fuse, const std:
   std::vector<char*> Argv;
   for (std::string& Argument : Arguments) Argv.push_back(Argument.data());
   Argv.push_back(nullptr);
+  const std::string LogPath = Folder + ".log";
   const pid_t Parent = ::getpid();
   Program = ::fork();
   if (Program < 0) {
@@ -154,11 +165,14 @@ bool TScratchMount::MountByFuse(const std::vector<std::string>& Fuse, const std:
     ::prctl(PR_SET_PDEATHSIG, SIGTERM);
     if (::getppid() != Parent) ::_exit(127);
     const int Null = ::open("/dev/null", O_RDWR);
+    // What it says (its debugging output too, when that is what keeps it in
+    // the foreground) goes beside the folder, for the reason of a failure.
+    const int Log = ::open(LogPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (Null >= 0) {
       ::dup2(Null, STDIN_FILENO);
       ::dup2(Null, STDOUT_FILENO);
-      ::dup2(Null, STDERR_FILENO);  // its debugging output, when that is what keeps it in the foreground
     }
+    if (Log >= 0) ::dup2(Log, STDERR_FILENO);
     ::execv(Argv[0], Argv.data());
     ::_exit(127);
   }
@@ -170,7 +184,7 @@ bool TScratchMount::MountByFuse(const std::vector<std::string>& Fuse, const std:
     if (::waitpid(Program, &Status, WNOHANG) == Program) {
       Program = -1;
       Reason = Fuse[0] + (WIFEXITED(Status) && WEXITSTATUS(Status) == 127 ? " is not installed or cannot run"
-                                                                          : " could not mount the image");
+                                                                          : " could not mount the image" + LastLine(LogPath));
       return false;
     }
     struct stat Now {};
