@@ -90,12 +90,15 @@ struct TMeanwhile {
   std::function<bool(const std::string& Path)> Do;  // false: this file system cannot make it
   TFileStatus Race;
   TFileStatus Treasury;
+  // Whether Do moves the file's change time, which wine takes for its
+  // creation time.
+  bool MovesTheChangeTime = true;
 };
 
 const std::vector<TMeanwhile>& Meanwhiles() {
   static const std::vector<TMeanwhile> Cases = {
       // On an overlay, the save's own open then copies the file up.
-      {"nothing", [](const std::string&) { return true; }, Saved, Saved},
+      {"nothing", [](const std::string&) { return true; }, Saved, Saved, false},
       {"the game saved its turn in place, the race as it was",
        [](const std::string& P) { return TheGameSaves(P, [](TGameImage&) {}); }, Saved, Saved},
       {"the game saved another race name in place",
@@ -128,7 +131,8 @@ const std::vector<TMeanwhile>& Meanwhiles() {
          return !Error;
        },
        Saved, Saved},
-      {"its mode was changed", testsupport::ChangeTheModeOf, Saved, Saved},
+      // Under wine the archive attribute leaves the change time as it was.
+      {"its mode was changed", testsupport::ChangeTheModeOf, Saved, Saved, false},
       {"the treasury editor saved into it",
        [](const std::string& P) {
          TLoadedTreasury Other = LoadTreasury(P);
@@ -186,7 +190,8 @@ TEST_P(FileChangesOn, ARaceIsSavedByItsOwnBytesAndAnAmountIntoTheSameFile) {
       const TFileStatus Status = Race ? SaveRace(Path, LoadedRace.File, LoadedRace.Bytes, EditedRace(), EditedBalance)
                                       : SaveTreasury(Path, LoadedTreasury.File, TypedAmount);
       // Where every write makes another file (wine), the file is always another one.
-      const TFileStatus Expected = Place->WritesMakeAnotherFile() ? Replaced : Race ? Case.Race : Case.Treasury;
+      const TFileStatus Expected =
+          Case.MovesTheChangeTime && Place->WritesMakeAnotherFile() ? Replaced : Race ? Case.Race : Case.Treasury;
       EXPECT_EQ(Status, Expected) << FullReason(Status);
       const TGameImage After = !Status.Ok() ? Before : Race ? WithEditedRace(Before) : WithAmount(Before, TypedAmount);
       EXPECT_EQ(ReadWholeFile(Path), After.Bytes());
