@@ -147,6 +147,7 @@ TEST(FileFaults, ALoadReportsEveryFailingStep) {
     const TLoadedRace Loaded = RunWithFaults(Case.Faults, [&] { return LoadRace(Path); });
     EXPECT_EQ(Loaded.Status.Failure, Case.Expected);
     EXPECT_EQ(Loaded.File, TFileSeen{});
+    EXPECT_EQ(Loaded.Bytes, TRaceBytes{});
     // A treasury load reads one field only.
     if (!(Case.Faults.front().Step == TStep::Read && Case.Faults.front().Occurrence > 1)) {
       const TLoadedTreasury Treasury = RunWithFaults(Case.Faults, [&] { return LoadTreasury(Path); });

@@ -37,7 +37,7 @@ TFileStatus SaveTreasuryIntoTheFileAsItIs(const std::string& Path, std::int32_t 
 
 }  // namespace
 
-TEST(RaceFile, LoadReadsTheNameAndTheRecord) {
+TEST(RaceFile, LoadReadsTheNameTheRecordAndTheMarkers) {
   TTempDir Dir;
   const std::string Path = Dir.File("GAME1.GAM");
   TRaceRecordBytes Record{};
@@ -49,6 +49,8 @@ TEST(RaceFile, LoadReadsTheNameAndTheRecord) {
   TGameImage(GameFileLength)
       .Set(RaceNameField.Offset, {'V', 'e', 'l', 'd', 'r', 'i', 'n', 0, 'x', 'y', 'z', 'w'})
       .Set(RaceRecord.Offset, ToBytes(Record))
+      .Set(NegativeBalanceMarkerA.Offset, {NegativeBalanceMarkerAValue})
+      .Set(NegativeBalanceMarkerB.Offset, {200})
       .WriteTo(Path);
 
   const TLoadedRace Loaded = LoadRace(Path);
@@ -57,6 +59,10 @@ TEST(RaceFile, LoadReadsTheNameAndTheRecord) {
   EXPECT_EQ(Loaded.Settings, DecodeRaceRecord(Record));
   EXPECT_EQ(Loaded.Settings.ShipAtt, 3);
   EXPECT_TRUE(Loaded.Settings.Rich);
+  // The race's own bytes as they are, for the save to find again.
+  const TRaceBytes Expected{{'V', 'e', 'l', 'd', 'r', 'i', 'n', 0, 'x', 'y', 'z', 'w'}, NegativeBalanceMarkerAValue, Record,
+                            200};
+  EXPECT_EQ(Loaded.Bytes, Expected);
 }
 
 TEST(RaceFile, SaveWritesTheRecordAndMarkersOnlyForANegativeBalance) {
