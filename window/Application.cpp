@@ -144,6 +144,7 @@ void TApplication::SetTitle(const QString& Title) {
 
 QString TApplication::Title() { return QCoreApplication::applicationName(); }
 
+#ifndef Q_OS_WIN
 namespace {
 
 // The icon built into the program: one picture a size, in the folder of
@@ -156,6 +157,7 @@ QIcon BuiltInIcon(const QString& DesktopFileName) {
 }
 
 }  // namespace
+#endif
 
 void TApplication::SetDesktopEntry(const QString& DesktopFileName) {
   QGuiApplication::setDesktopFileName(DesktopFileName);
