@@ -6,9 +6,16 @@
 # with Qt's own command-line options, and passes when the options changed
 # nothing: the same caption, place, size and class, and the same pixels
 # (a mirrored layout or another style would show there).
-# Usage: no-command-line-on-xvfb.sh PROGRAM CAPTION
+# Usage: no-command-line-on-xvfb.sh PROGRAM CAPTION [RUNNER...]
+# RUNNER runs a Windows program (scripts/windows/wine-run with its prefix and
+# DLL folders); WINEPREFIX_TO_CHECK is then that prefix, whose programs are
+# ended after each run.
 set -euo pipefail
 program=$1 caption=$2
+shift 2
+runner=("$@")
+platform=xcb
+[ ${#runner[@]} -eq 0 ] || platform=windows
 [ -n "${DISPLAY:-}" ] || { echo "DISPLAY is not set: run this through scripts/with-xvfb"; exit 1; }
 
 work=$(mktemp -d)
@@ -38,16 +45,17 @@ cases=(
 # they stop changing.
 look() {
   local label=$1; shift
-  (cd "$work" && XDG_SESSION_TYPE=x11 QT_QPA_PLATFORM=xcb exec "$program" "$@") >"$work/program.log" 2>&1 &
+  (cd "$work" && XDG_SESSION_TYPE=x11 QT_QPA_PLATFORM=$platform exec "${runner[@]}" "$program" "$@") \
+    >"$work/program.log" 2>&1 &
   program_pid=$!
   local window="" _
-  for _ in $(seq 200); do
-    window=$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | head -n 1) || true
+  for _ in $(seq 600); do
+    window=$(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | head -n 1) || true
     [ -n "$window" ] && break
     kill -0 "$program_pid" 2>/dev/null || fail "$program $* exited early"
     sleep 0.1
   done
-  [ -n "$window" ] || fail "$program $*: no window appeared"
+  [ -n "$window" ] || fail "$program $*: no window captioned \"$caption\" appeared"
   { xprop -id "$window" WM_NAME WM_CLASS
     xwininfo -id "$window" | grep -E 'Absolute upper-left|^  Width|^  Height'; } >"$work/$label.window"
   local previous=""
@@ -61,10 +69,13 @@ look() {
   kill "$program_pid"
   wait "$program_pid" 2>/dev/null || true
   program_pid=""
+  if [ -n "${WINEPREFIX_TO_CHECK:-}" ]; then
+    WINEPREFIX=$WINEPREFIX_TO_CHECK wineserver -k 2>/dev/null || true
+    WINEPREFIX=$WINEPREFIX_TO_CHECK timeout 240 wineserver -w 2>/dev/null || true
+  fi
 }
 
 look plain
-grep -qF "WM_NAME(STRING) = \"$caption\"" "$work/plain.window" || fail "the window is not captioned \"$caption\": $(cat "$work/plain.window")"
 for options in "${cases[@]}"; do
   read -r -a arguments <<<"$options"
   look options "${arguments[@]}"
