@@ -101,7 +101,7 @@ void TForm1::CreateControls() {
 void TForm1::CreateStatusPanel() {
   Panel1 = new window::TPanel(Client(), {8, 4, 257, 41}, TEdge::Raised);
   Panel1->setFont(Arial(12, true));
-  FilenameLabel = new window::TLabel(Panel1, {5, 5, 152, 14});
+  FilenameLabel = new window::TStatusLabel(Panel1, {5, 5, 152, 14});
   HomeWorldLabel = new window::TLabel(Panel1, {4, 17, 233, 14});
   for (window::TLabel* StatusLabel : {FilenameLabel, HomeWorldLabel}) {
     StatusLabel->setFont(Arial(11, true));

@@ -53,7 +53,7 @@ void TForm1::CreateControls() {
   CancelButton1->OnClick = [this] { CancelButton1Click(); };
 
   Panel2 = new window::TPanel(Client, {8, 56, 225, 21}, TEdge::Raised, TEdge::Lowered);
-  FileNameLabel = new window::TLabel(Panel2, {2, 2, 221, 17});
+  FileNameLabel = new window::TStatusLabel(Panel2, {2, 2, 221, 17});
   FileNameLabel->setFont(Arial(11));
   FileNameLabel->SetColor(window::Red);
   FileNameLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

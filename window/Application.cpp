@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Application.h"
 
+#include <QDir>
+#include <QIcon>
 #include <QMainWindow>
 #include <QWindow>
 #include <QtGlobal>
@@ -111,8 +113,26 @@ void TApplication::TNoServicesOfOurOwn::Passed() {
 #endif
 }
 
-TApplication::TApplication(int& ArgC, char** ArgV) : DisplayCheck(ArgC > 0 ? ArgV[0] : nullptr), Qt(ArgC, ArgV) {
+TApplication::TXFirstOnWayland::TXFirstOnWayland() {
+#ifdef Q_OS_UNIX
+  const bool Wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
+  if (!Wayland || qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
+  Asked = true;
+  qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+#endif
+}
+
+void TApplication::TXFirstOnWayland::Passed() {
+  if (Asked) qunsetenv("QT_QPA_PLATFORM");
+}
+
+TApplication::TApplication(int& ArgC, char** ArgV)
+    : DisplayCheck(ArgC > 0 ? ArgV[0] : nullptr),
+      QtArgC(ArgC > 0 ? 1 : 0),
+      QtArgV{ArgC > 0 ? ArgV[0] : nullptr, nullptr},
+      Qt(QtArgC, QtArgV) {
   NoServices.Passed();
+  XFirst.Passed();
   DisplayCheck.Passed();
 }
 
@@ -123,6 +143,29 @@ void TApplication::SetTitle(const QString& Title) {
 }
 
 QString TApplication::Title() { return QCoreApplication::applicationName(); }
+
+#ifndef Q_OS_WIN
+namespace {
+
+// The icon built into the program: one picture a size, in the folder of
+// the program's resources named after its desktop entry.
+QIcon BuiltInIcon(const QString& DesktopFileName) {
+  QIcon Icon;
+  const QDir Pictures(QStringLiteral(":/icons/") + DesktopFileName);
+  for (const QString& Picture : Pictures.entryList(QDir::Files)) Icon.addFile(Pictures.filePath(Picture));
+  return Icon;
+}
+
+}  // namespace
+#endif
+
+void TApplication::SetDesktopEntry(const QString& DesktopFileName) {
+  QGuiApplication::setDesktopFileName(DesktopFileName);
+#ifndef Q_OS_WIN
+  // On Windows the windows already take the icon of the program's resources.
+  QApplication::setWindowIcon(QIcon::fromTheme(DesktopFileName, BuiltInIcon(DesktopFileName)));
+#endif
+}
 
 int TApplication::Run(QMainWindow& MainWindow) {
   MainWindow.show();

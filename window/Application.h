@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The application object: the title, the one main window and the event loop.
+// The application object: the title, the desktop entry, the one main window
+// and the event loop.
 
 #include <QApplication>
 #include <QByteArray>
@@ -13,6 +14,10 @@ namespace window {
 
 class TApplication {
  public:
+  // Qt is given the program's name alone: the programs take no command line,
+  // and Qt would take its own options from it (-reverse, -style, -platform,
+  // -qwindowtitle, -qwindowgeometry ...). Qt's settings in the environment
+  // (QT_SCALE_FACTOR, QT_QPA_PLATFORM ...) are the system's, and stay.
   TApplication(int& ArgC, char** ArgV);
   TApplication(const TApplication&) = delete;
   TApplication& operator=(const TApplication&) = delete;
@@ -21,6 +26,11 @@ class TApplication {
   // the error boxes it shows.
   static void SetTitle(const QString& Title);
   static QString Title();
+  // Ties the program's windows to its desktop entry, DesktopFileName.desktop:
+  // Wayland desktops take the name as the windows' application, and the
+  // windows show the entry's icon, from the installed icon theme where it has
+  // one and built into the program otherwise (on Windows, the program's own).
+  static void SetDesktopEntry(const QString& DesktopFileName);
 
   // Shows the window and runs the event loop until it is closed; returns 1
   // at once, saying why, when the system made no window for it.
@@ -52,8 +62,28 @@ class TApplication {
     bool TemporaryFolderWasSet = false;
   };
 
+  // While Qt starts, on a Wayland desktop that runs X programs too (XWayland:
+  // an X display beside the Wayland one): Qt is asked for X first, where
+  // the window keeps its exact outer size, its centring and the desktop's
+  // frame (Wayland places windows itself and leaves the frame to the
+  // program), and Wayland only should X fail. Qt would try Wayland first,
+  // and say so where its Wayland plugin is not installed. A user's own
+  // QT_QPA_PLATFORM wins; with no X display, Qt takes Wayland itself.
+  class TXFirstOnWayland {
+   public:
+    TXFirstOnWayland();
+    // Qt has started: the environment is as it was.
+    void Passed();
+
+   private:
+    bool Asked = false;
+  };
+
   TNoServicesOfOurOwn NoServices;  // before Qt, which reads the environment as it starts
+  TXFirstOnWayland XFirst;         // the same
   TDisplayCheck DisplayCheck;      // before Qt, so that it watches Qt's start
+  int QtArgC;                      // what Qt is given as the command line: the program's name
+  char* QtArgV[2];
   QApplication Qt;
 };
 

@@ -15,7 +15,8 @@ namespace window {
 // keeps the folder the user browsed to for the next time.
 class TOpenDialog {
  public:
-  // Filter is in Qt's form, e.g. "Saved Games (*.GAM)".
+  // Filter is in Qt's form, e.g. "Saved Games (*.GAM)"; both dialogs list
+  // the type by its name alone ("Saved Games").
   TOpenDialog(QWidget* Parent, const QString& Filter);
 
   // Runs the dialog; false when the user cancels.

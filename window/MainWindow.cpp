@@ -14,6 +14,7 @@
 #include <QWindow>
 
 #include "Look.h"
+#include "Placement.h"
 #include "TabStops.h"
 
 namespace window {
@@ -77,11 +78,7 @@ void TMainWindow::setVisible(bool Visible) {
   // and a move made later would place the inside there instead).
   if (Visible && !Centred && !testAttribute(Qt::WA_WState_Created)) {
     Centred = true;
-    if (const QScreen* Screen = screen()) {
-      QRect Outer(QPoint(0, 0), OuterSize);
-      Outer.moveCenter(Screen->availableGeometry().center());
-      move(Outer.topLeft());
-    }
+    if (const QScreen* Screen = screen()) move(CentredIn(Screen->availableGeometry(), OuterSize));
   }
   QMainWindow::setVisible(Visible);
 }

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A program's main window: a fixed outer size, centred on the screen when
-// first shown, a main menu, a client area where controls sit at fixed
-// positions, and an activation event that runs once, before anything the
-// user does can reach the window.
+// first shown (Placement.h), a main menu, a client area where controls sit
+// at fixed positions, and an activation event that runs once, before
+// anything the user does can reach the window.
 
 #include <QKeySequence>
 #include <QMainWindow>
@@ -50,7 +50,8 @@ class TMainWindow : public QMainWindow {
   // click or a key must not be undone by the activation that follows.
   TEvent OnActivate;
 
-  // The first show centres the outer window on the screen.
+  // The first show centres the outer window on the screen (a window larger
+  // than the screen keeps its caption and menu on it).
   void setVisible(bool Visible) override;
 
   // From now on the window takes one local file dropped on it and runs

@@ -11,14 +11,15 @@ class QWidget;
 
 namespace window {
 
-// A modal message box centred on the screen with one button, which is also
-// the default and answers Esc. The text is plain text.
+// A modal message box centred on the screen, frame and title bar included
+// (Placement.h), with one button, which is also the default and answers
+// Esc. The text is plain text.
 void ShowMessageDialog(QWidget* Parent, const QString& Caption, const QString& Text, QMessageBox::Icon Icon,
                        const QString& ButtonCaption);
 
 // The error box of a failed event handler: the application title as caption,
-// the stop icon and Qt's own OK button, over the active window as Qt places
-// a dialog. The text is plain text.
+// the stop icon and Qt's own OK button, centred on the screen as the other
+// boxes are. The text is plain text.
 void ShowErrorBox(const QString& Text);
 
 }  // namespace window

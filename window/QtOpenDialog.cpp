@@ -56,6 +56,8 @@ class TQtOpenDialog : public QFileDialog {
     setAcceptMode(QFileDialog::AcceptOpen);
     setFileMode(QFileDialog::AnyFile);
     setNameFilter(Filter);
+    // The list of types names them alone: "Saved Games", not "Saved Games (*.GAM)".
+    setOption(QFileDialog::HideNameFilterDetails);
     setIconProvider(&Types);
     WidenTheColumns();
   }

@@ -39,6 +39,57 @@ QString Shown(QString Text) {
   return Text;
 }
 
+// A status line as assistive technology hears of it: the window's status,
+// whose text it can read (as it reads a line of text: no selection, no
+// caret), named by its text.
+class TStatusTextForScreenReaders : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  explicit TStatusTextForScreenReaders(TLabel* Label) : QAccessibleWidget(Label, QAccessible::StatusBar) {}
+
+  QString text(QAccessible::Text Kind) const override {
+    if (Kind == QAccessible::Name && widget()->accessibleName().isEmpty()) return LabelText();
+    return QAccessibleWidget::text(Kind);
+  }
+  void* interface_cast(QAccessible::InterfaceType Type) override {
+    if (Type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(Type);
+  }
+
+  // Its text, read only.
+  QString text(int Start, int End) const override { return LabelText().mid(Start, End - Start); }
+  int characterCount() const override { return static_cast<int>(LabelText().size()); }
+  QString attributes(int Offset, int* Start, int* End) const override {
+    *Start = Offset;
+    *End = Offset;
+    return {};
+  }
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  int selectionCount() const override { return 0; }
+  void selection(int, int* Start, int* End) const override { *Start = *End = 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+
+ private:
+  QString LabelText() const { return static_cast<const QLabel*>(widget())->text(); }
+};
+
+QAccessibleInterface* StatusTextForScreenReaders(const QString&, QObject* Object) {
+  auto* Label = dynamic_cast<TLabel*>(Object);
+  if (Label == nullptr || !Label->IsStatusText()) return nullptr;
+  return new TStatusTextForScreenReaders(Label);
+}
+
+void TellScreenReadersOfStatusTexts() {
+  // Qt asks the factory installed last first.
+  static const bool Installed = (QAccessible::installFactory(StatusTextForScreenReaders), true);
+  (void)Installed;
+}
+
 }  // namespace
 
 TLabel::TLabel(QWidget* Parent, QRect Bounds, const QString& Text) : QLabel(Parent), Given(Text), LaidOut(Bounds) {
@@ -47,12 +98,23 @@ TLabel::TLabel(QWidget* Parent, QRect Bounds, const QString& Text) : QLabel(Pare
   setText(Shown(Text));
 }
 
+TLabel::TLabel(QWidget* Parent, QRect Bounds, TKind Kind) : TLabel(Parent, Bounds) {
+  StatusText = Kind == TKind::StatusText;
+  if (StatusText) TellScreenReadersOfStatusTexts();
+}
+
 void TLabel::SetText(const QString& Text) {
   // The same text again changes nothing: not measured nor laid out again.
   if (Text == Given) return;
+  const QString Before = text();
   Given = Text;
   setText(Shown(Text));
   FitWidth();
+  if (StatusText) {
+    // What was shown goes, what is shown now comes: one event, with both texts.
+    QAccessibleTextUpdateEvent Changed(this, 0, Before, text());
+    QAccessible::updateAccessibility(&Changed);
+  }
 }
 
 void TLabel::SetGrow(TGrow Grow) {

@@ -34,8 +34,12 @@ class TLabel : public QLabel {
   void SetColor(QRgb Color);
   // A longer explanation shown when the mouse rests on the label (plain text).
   void SetHint(const QString& Hint);
+  // Whether assistive technology hears of the label as a status text (TStatusLabel).
+  bool IsStatusText() const { return StatusText; }
 
  protected:
+  enum class TKind { Plain, StatusText };
+  TLabel(QWidget* Parent, QRect Bounds, TKind Kind);
   void changeEvent(QEvent* Event) override;
 
  private:
@@ -44,6 +48,17 @@ class TLabel : public QLabel {
   QString Given;
   QRect LaidOut;
   TGrow Growth = TGrow::Never;
+  bool StatusText = false;
+};
+
+// A window's status line ("File Saved!", "Not saved: ..."): a label that
+// assistive technology takes as the window's status, and to which it hears
+// every change of text as it happens (a screen reader then says it, as a
+// user who sees the window reads it), in one accessibility event of Qt's
+// with the new text, which AT-SPI and UI Automation pass on. It starts empty.
+class TStatusLabel : public TLabel {
+ public:
+  TStatusLabel(QWidget* Parent, QRect Bounds) : TLabel(Parent, Bounds, TKind::StatusText) {}
 };
 
 enum class TEdge { None, Raised, Lowered };

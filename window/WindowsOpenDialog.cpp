@@ -49,15 +49,15 @@ class TComForThisThread {
 
 std::wstring Wide(const QString& Text) { return Text.toStdWString(); }
 
-// "Saved Games (*.GAM)" as the system's name and pattern: the name is the
-// whole text, which the dialog's list of types shows as it stands (as Windows
-// programs show theirs), and the pattern "*.GAM".
+// "Saved Games (*.GAM)" as the system's name and pattern: "Saved Games",
+// which the dialog's list of types shows as it stands, and "*.GAM".
 std::pair<std::wstring, std::wstring> NameAndPatterns(const QString& Filter) {
   const qsizetype Open = Filter.lastIndexOf(u'(');
   const qsizetype Close = Filter.lastIndexOf(u')');
   if (Open < 0 || Close < Open) return {Wide(Filter), Wide(Filter)};
+  const QString Name = Filter.left(Open).trimmed();
   const QString Patterns = Filter.mid(Open + 1, Close - Open - 1).simplified().replace(u' ', u';');
-  return {Wide(Filter.trimmed()), Wide(Patterns)};
+  return {Wide(Name), Wide(Patterns)};
 }
 
 }  // namespace

@@ -3,10 +3,11 @@
 // What both editors' windows do alike, run against each editor's real
 // window on Linux and on Windows: a failure at every step of a load and a
 // save shown with its reason, drops, a path with characters that markup
-// gives a meaning to, a file that stops being a regular file, and a window
-// at twice the density.
+// gives a meaning to, a file that stops being a regular file, the status
+// line heard by assistive technology, and a window at twice the density.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "Announcements.h"
 #include "DesktopPalette.h"
 #include "EditorSuite.h"
 #include "EditorUnderTest.h"
@@ -268,6 +270,48 @@ TEST(EDITOR_SUITE(Window), EveryStatusTextIsShownWholeInItsPanel) {
       EXPECT_TRUE(testsupport::ShownWhole(Label)) << "a failed save, partly changed";
     }
   }
+}
+
+// A user who cannot see the window hears its status line change: "File
+// Saved!" or "Game Saved!", every "Not saved: ..." line, and the rest.
+TEST(EDITOR_SUITE(Window), EveryChangeOfTheStatusLineIsAnnouncedOnceWithItsText) {
+  TTempDir Dir;
+  auto Editor = MakeEditorUnderTest();
+  const QLabel* Label = Editor->StatusLabel();
+  QStringList Changes;
+  const auto Seen = [&] {
+    if (Changes.isEmpty() || Changes.back() != Editor->Status()) Changes.append(Editor->Status());
+  };
+  {
+    testsupport::TAnnouncements Heard(Label);
+    const std::string Path = Dir.File("GAME.GAM");
+    Editor->OpenAnEditedGame(Path);
+    Seen();
+    {
+      testsupport::TFailingFiles Failing(std::vector<TFileFault>{{TStep::Write, 1}});
+      Editor->Save();
+    }
+    Seen();
+    EXPECT_EQ(Editor->Status(), "Not saved: Write error");
+    Editor->Save();
+    Seen();
+    EXPECT_EQ(Editor->Status(), Editor->SavedStatus());
+    for (const QString& Text : Editor->OtherStatusTexts()) {
+      Editor->ShowOtherStatusText(Text);
+      Seen();
+      // The same text again is no change, and nothing is heard of it.
+      Editor->ShowOtherStatusText(Text);
+    }
+    EXPECT_EQ(Heard.Texts, Changes);
+    EXPECT_EQ(Heard.Roles, QList<QAccessible::Role>(Changes.size(), QAccessible::StatusBar));
+  }
+  // Its text, as a screen reader reads the status when asked.
+  QAccessibleInterface* Accessible = QAccessible::queryAccessibleInterface(const_cast<QLabel*>(Label));
+  ASSERT_NE(Accessible, nullptr);
+  EXPECT_EQ(Accessible->role(), QAccessible::StatusBar);
+  EXPECT_EQ(Accessible->text(QAccessible::Name), Editor->Status());
+  ASSERT_NE(Accessible->textInterface(), nullptr);
+  EXPECT_EQ(Accessible->textInterface()->text(0, Accessible->textInterface()->characterCount()), Editor->Status());
 }
 
 TEST(EDITOR_SUITE(HighDensity), TheWindowKeepsItsLayoutAndDrawsSharper) {

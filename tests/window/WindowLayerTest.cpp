@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QComboBox>
+#include <QGuiApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
@@ -14,6 +16,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <QMenu>
 #include <QAction>
@@ -72,6 +75,32 @@ TEST_F(WindowLayer, FixedOuterSizeCentredOnTheScreen) {
   EXPECT_LE((Window.frameGeometry().center() - ScreenCentre).manhattanLength(), 2);
 }
 
+TEST(MainWindowPlace, AWindowLargerThanTheScreenKeepsItsCaptionAndMenuOnIt) {
+  const QRect Screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const struct {
+    const char* Name;
+    QSize Outer;
+    bool LeftOnTheEdge, TopOnTheEdge;
+  } Cases[] = {
+      {"wider and taller", Screen.size() + QSize(200, 100), true, true},
+      {"wider", QSize(Screen.width() + 61, 200), true, false},
+      {"taller", QSize(300, Screen.height() + 1), false, true},
+      {"just as large", Screen.size(), true, true},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    window::TMainWindow Window(Case.Outer);
+    Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    const QRect Frame = Window.frameGeometry();
+    EXPECT_EQ(Frame.size(), Case.Outer);
+    if (Case.LeftOnTheEdge) EXPECT_EQ(Frame.left(), Screen.left());
+    else EXPECT_LE(std::abs(Frame.center().x() - Screen.center().x()), 1);
+    if (Case.TopOnTheEdge) EXPECT_EQ(Frame.top(), Screen.top());
+    else EXPECT_LE(std::abs(Frame.center().y() - Screen.center().y()), 1);
+  }
+}
+
 TEST_F(WindowLayer, ActivationRunsOnceNotAgainAfterADialog) {
   EXPECT_EQ(Activations, 1);
   TMessageBoxSeen Seen;
@@ -97,6 +126,30 @@ TEST(MainWindowActivation, TheFirstActivationsWorkComesBeforeAnythingTheUserDoes
   ASSERT_TRUE(testsupport::DropOn(Window.Client(), {{File}, {}}));
   ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
   EXPECT_EQ(Happened, (QStringList{"activation", "drop"}));
+}
+
+TEST_F(WindowLayer, EveryMessageBoxIsCentredOnTheScreenWhereverItsWindowIs) {
+  window::TApplication::SetTitle("Layer Test");
+  const QRect Screen = Window.screen()->availableGeometry();
+  const std::function<void()> Boxes[] = {
+      [] { window::Fire([] { throw window::TConversionError("12a"); }); },
+      [this] { window::ShowMessageDialog(&Window, "Error", "No File is currently open", QMessageBox::Critical, "&OK"); },
+  };
+  for (const QPoint Place : {Screen.topLeft(), Screen.center(), Screen.bottomRight() - QPoint(300, 200)}) {
+    Window.move(Place);
+    for (const auto& Show : Boxes) {
+      TMessageBoxSeen Seen;
+      testsupport::RecordNextMessageBoxAndPressEscape(Seen);
+      Show();
+      ASSERT_TRUE(Seen.Seen);
+      SCOPED_TRACE(Seen.Text.toStdString());
+      // Its middle within a pixel of the screen's, frame and title bar included.
+      EXPECT_LE(std::abs(Seen.Frame.center().x() - Screen.center().x()), 1)
+          << Seen.Frame.x() << "," << Seen.Frame.y() << " " << Seen.Frame.width() << "x" << Seen.Frame.height();
+      EXPECT_LE(std::abs(Seen.Frame.center().y() - Screen.center().y()), 1)
+          << Seen.Frame.x() << "," << Seen.Frame.y() << " " << Seen.Frame.width() << "x" << Seen.Frame.height();
+    }
+  }
 }
 
 TEST_F(WindowLayer, ConversionErrorIsShownAndTheProgramCarriesOn) {
@@ -543,11 +596,14 @@ TEST_F(WindowLayer, OpenDialogAcceptsANewNameAndCancelChangesNothing) {
   window::TOpenDialog Dialog(&Window, "Saved Games (*.GAM)");
   const QString Wanted = QString::fromStdString(Dir.File("NEW.GAM"));
 
-  QStringList FiltersShown;
+  QStringList FiltersShown, TypesListed;
   AnswerNextModal([&](QWidget* Modal) {
     auto* Files = qobject_cast<QFileDialog*>(Modal);
     ASSERT_NE(Files, nullptr);
     FiltersShown = Files->nameFilters();
+    auto* Types = Files->findChild<QComboBox*>("fileTypeCombo");
+    ASSERT_NE(Types, nullptr);
+    for (int Type = 0; Type < Types->count(); ++Type) TypesListed.append(Types->itemText(Type));
     auto* Name = Files->findChild<QLineEdit*>("fileNameEdit");
     ASSERT_NE(Name, nullptr);
     Name->setText(Wanted);
@@ -556,6 +612,8 @@ TEST_F(WindowLayer, OpenDialogAcceptsANewNameAndCancelChangesNothing) {
   ASSERT_TRUE(Dialog.Execute());
   EXPECT_EQ(Dialog.FileName(), Wanted);
   EXPECT_EQ(FiltersShown, QStringList{"Saved Games (*.GAM)"});
+  // The type by its name alone: the pattern is the dialog's business.
+  EXPECT_EQ(TypesListed, QStringList{"Saved Games"});
 
   AnswerNextModal([](QWidget* Modal) { QTest::keyClick(Modal, Qt::Key_Escape); });
   EXPECT_FALSE(Dialog.Execute());
