@@ -16,6 +16,7 @@
 #include "MainWindow.h"
 #include "NumericField.h"
 #include "RaceSettings.h"
+#include "RaceWindowLayout.h"
 #include "Static.h"
 
 class QAction;
@@ -136,7 +137,7 @@ class TForm1 : public window::TMainWindow {
     window::TNumericField* Field = nullptr;
     window::TSpinButton* Arrows = nullptr;
   };
-  TCounter NewCounter(int Top, const QString& Caption, int LabelWidth);
+  TCounter NewCounter(const racelayout::TCounter& Bounds, const QString& Caption);
   // A pick control in the window's text font whose click recomputes the balance.
   window::TRadioGroup* NewRadioGroup(QRect Bounds, const QString& Caption, const QStringList& Items);
   window::TCheckBox* NewCheckBox(QWidget* Parent, QRect Bounds, const QString& Caption);
