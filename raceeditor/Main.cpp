@@ -4,6 +4,7 @@
 
 #include <QMenu>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QToolButton>
 
 #include "FileStatus.h"
@@ -246,8 +247,8 @@ void TForm1::ArrangeTabOrder() {
 void TForm1::FormActivate() {
   FilenameLabel->SetText(QStringLiteral("No File Open"));
   FileIsOpen = false;
+  // Which also shows the balance of the picks it resets to.
   ClearButtonClick();
-  ShowPickPoints();
 }
 
 void TForm1::Open1Click() {
@@ -357,8 +358,13 @@ void TForm1::ScienceSpinButtonDownClick() {
 
 void TForm1::RadioGroupClick() { ShowPickPoints(); }
 void TForm1::GovtComboBox1Change() { ShowPickPoints(); }
-void TForm1::IndustryMaskEditChange() { ShowPickPoints(); }
-void TForm1::ScienceMaskEditChange() { ShowPickPoints(); }
+// While SetRaceSettings shows a whole race, its caller shows the balance once it is all set.
+void TForm1::IndustryMaskEditChange() {
+  if (!SettingRace) ShowPickPoints();
+}
+void TForm1::ScienceMaskEditChange() {
+  if (!SettingRace) ShowPickPoints();
+}
 
 void TForm1::ShowPickPoints() {
   Balance = racerules::PickPointBalance(GetRaceSettings());
@@ -418,6 +424,7 @@ TRaceSettings TForm1::GetRaceSettings() const {
 }
 
 void TForm1::SetRaceSettings(const TRaceSettings& S) {
+  const QScopedValueRollback<bool> Setting(SettingRace, true);
   GovtComboBox1->SetItemIndex(S.Govt);
   for (const auto& [Control, Field] : ChoiceBindings) (this->*Control)->SetItemIndex(S.*Field);
   for (const auto& [Control, Field] : FlagBindings) (this->*Control)->SetChecked(S.*Field);

@@ -100,6 +100,7 @@ class TForm1 : public window::TMainWindow {
   void ShowSaveFailure(const savedgame::TFileStatus& Status);
 
   // The race as the controls and the home-world flags hold it, and back.
+  // Setting it leaves the balance as it was: the caller shows it once after.
   savedgame::TRaceSettings GetRaceSettings() const;
   void SetRaceSettings(const savedgame::TRaceSettings& Settings);
 
@@ -147,6 +148,8 @@ class TForm1 : public window::TMainWindow {
   void ShowIndustry();
   void ShowScience();
   void ShowFileFailure(const char* Prefix, const savedgame::TFileStatus& Status);
+  // True while SetRaceSettings sets the controls.
+  bool SettingRace = false;
 };
 
 // The one race editor window, created at start-up.
