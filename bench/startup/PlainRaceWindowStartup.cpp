@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QWindow>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -79,9 +78,7 @@ int main(int ArgC, char** ArgV) {
   QMainWindow Window;
   Window.setPalette(window::LightPalette());
   Window.setWindowTitle(QStringLiteral("TAVREK2 Race Editor 1.2"));
-  // The outer size includes the frame that the system puts around the window.
-  Window.winId();
-  Window.setFixedSize(racelayout::OuterSize.shrunkBy(Window.windowHandle()->frameMargins()));
+  new bench::TOuterSize(&Window, racelayout::OuterSize);
   Fonts.Set(&Window, bench::SystemFont(&Window, 13));
   QMenu* File = Window.menuBar()->addMenu(QStringLiteral("&File"));
   File->setPalette(Window.palette());

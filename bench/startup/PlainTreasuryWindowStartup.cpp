@@ -58,9 +58,7 @@ int main(int ArgC, char** ArgV) {
   QMainWindow Window;
   Window.setPalette(window::LightPalette());
   Window.setWindowTitle(QStringLiteral("Tavrek Bucks"));
-  // The outer size includes the frame that the system puts around the window.
-  Window.winId();
-  Window.setFixedSize(QSize(247, 136).shrunkBy(Window.windowHandle()->frameMargins()));
+  new bench::TOuterSize(&Window, QSize(247, 136));
   Fonts.Set(&Window, bench::SystemFont(&Window, 13));
   auto* Client = new QWidget(&Window);
   Window.setCentralWidget(Client);
