@@ -50,9 +50,9 @@ inline QFont SystemFont(const QWidget* Window, int Pixels) {
   return Font;
 }
 
-// Sizes Window so that with the frame the system puts around it (known once
-// the system's window is made, when it is first shown) it measures Outer in
-// all, as the editors' windows do.
+// Sizes a window so that with the frame the system puts around it (known
+// once the system's window is made, when it is first shown) it measures
+// Outer in all, as the editors' windows do. The window owns it.
 class TOuterSize : public QObject {
  public:
   TOuterSize(QWidget* Window, QSize Outer) : QObject(Window), Sized(Window), Size(Outer) {
@@ -73,6 +73,8 @@ class TOuterSize : public QObject {
   QWidget* Sized;
   QSize Size;
 };
+
+inline void SetOuterSize(QWidget* Window, QSize Outer) { new TOuterSize(Window, Outer); }
 
 inline QFrame* Panel(QWidget* Parent, QRect Bounds) {
   auto* Frame = new QFrame(Parent);

@@ -78,7 +78,7 @@ int main(int ArgC, char** ArgV) {
   QMainWindow Window;
   Window.setPalette(window::LightPalette());
   Window.setWindowTitle(QStringLiteral("TAVREK2 Race Editor 1.2"));
-  new bench::TOuterSize(&Window, racelayout::OuterSize);
+  bench::SetOuterSize(&Window, racelayout::OuterSize);
   Fonts.Set(&Window, bench::SystemFont(&Window, 13));
   QMenu* File = Window.menuBar()->addMenu(QStringLiteral("&File"));
   File->setPalette(Window.palette());

@@ -58,7 +58,7 @@ int main(int ArgC, char** ArgV) {
   QMainWindow Window;
   Window.setPalette(window::LightPalette());
   Window.setWindowTitle(QStringLiteral("Tavrek Bucks"));
-  new bench::TOuterSize(&Window, QSize(247, 136));
+  bench::SetOuterSize(&Window, QSize(247, 136));
   Fonts.Set(&Window, bench::SystemFont(&Window, 13));
   auto* Client = new QWidget(&Window);
   Window.setCentralWidget(Client);
