@@ -7,8 +7,9 @@
 // itself with no toolkit (Xlib on X, Win32 under wine; none offscreen).
 // Every round runs every program once, in a fresh random order; each program
 // marks the moments of its start-up (see startup/StartupMarks.h), from its
-// exec to its first painted window, and its peak resident memory comes from
-// wait4. Programs are compared round by round: the figures are medians of
+// exec to its first painted window; the time from there to the end of the
+// process (which the benchmark does not count as start-up) and its peak
+// resident memory come from wait4. Programs are compared round by round: the figures are medians of
 // per-round ratios and differences, with their interquartile range and the
 // 95% interval of the median.
 // Usage: startup-benchmark ROUNDS BIN_DIR [wine]
@@ -45,13 +46,16 @@ struct TProgram {
   std::string Label;
   std::vector<std::string> Command;
   // One value per round: milliseconds from the exec to each moment it marked
-  // (the editors also mark their first activation), and the peak RSS in MB.
+  // (the editors also mark their first activation), milliseconds from the
+  // first painted window to the end of the process, and the peak RSS in MB.
   std::map<std::string, std::vector<double>> At;
+  std::vector<double> ToTheEnd;
   std::vector<double> PeakMegabytes;
 
   const std::vector<double>& Painted() const { return At.at("painted"); }
   void Forget() {
     At.clear();
+    ToTheEnd.clear();
     PeakMegabytes.clear();
   }
 };
@@ -69,6 +73,8 @@ long long NowNs() {
 bool RunOnce(TProgram& Program) {
   int Pipe[2];
   if (::pipe(Pipe) != 0) return false;
+  // The end is timed from the fork, a fraction of a millisecond before the exec.
+  const long long Forked = NowNs();
   const pid_t Child = ::fork();
   if (Child == 0) {
     ::dup2(Pipe[1], STDOUT_FILENO);
@@ -92,6 +98,7 @@ bool RunOnce(TProgram& Program) {
   int Status = 0;
   rusage Usage{};
   ::wait4(Child, &Status, 0, &Usage);
+  const double Ended = static_cast<double>(NowNs() - Forked) / 1e6;
   if (!WIFEXITED(Status) || WEXITSTATUS(Status) != 0) {
     std::fprintf(stderr, "%s: %s %d\n", Program.Label.c_str(), WIFEXITED(Status) ? "exit status" : "signal",
                  WIFEXITED(Status) ? WEXITSTATUS(Status) : WTERMSIG(Status));
@@ -110,6 +117,7 @@ bool RunOnce(TProgram& Program) {
       return false;
     }
   for (const auto& [Moment, Ms] : Marked) Program.At[Moment].push_back(Ms);
+  Program.ToTheEnd.push_back(Ended - Marked["painted"]);
   Program.PeakMegabytes.push_back(static_cast<double>(Usage.ru_maxrss) / 1024.0);
   return true;
 }
@@ -122,13 +130,14 @@ std::vector<double> Phase(const TProgram& Program, std::size_t Index) {
 
 void PrintPhases(const std::vector<TProgram>& Programs) {
   std::printf("  %-30s", "median ms");
-  for (const char* Name : {"load", "start", "build", "show", "paint", "total", "peak MB"}) std::printf(" %7s", Name);
+  for (const char* Name : {"load", "start", "build", "show", "paint", "total", "to end", "peak MB"})
+    std::printf(" %7s", Name);
   std::printf("\n");
   for (const TProgram& Program : Programs) {
     std::printf("  %-30s", Program.Label.c_str());
     for (std::size_t I = 0; I < MomentCount; ++I) std::printf(" %7.1f", bench::Estimate(Phase(Program, I)).Median);
-    std::printf(" %7.1f %7.1f\n", bench::Estimate(Program.Painted()).Median,
-                bench::Estimate(Program.PeakMegabytes).Median);
+    std::printf(" %7.1f %7.1f %7.1f\n", bench::Estimate(Program.Painted()).Median,
+                bench::Estimate(Program.ToTheEnd).Median, bench::Estimate(Program.PeakMegabytes).Median);
   }
 }
 
@@ -152,6 +161,13 @@ void PrintPhaseDifferences(const TProgram& Case, const TProgram& Reference) {
   }
   const bench::TEstimate Total = bench::Estimate(bench::Differences(Case.Painted(), Reference.Painted()));
   std::printf("  = %+6.1f ms [%+.1f, %+.1f]\n", Total.Median, Total.Low, Total.High);
+}
+
+void PrintEnding(const TProgram& Case, const TProgram& Reference) {
+  const bench::TEstimate Extra = bench::Estimate(bench::Differences(Case.ToTheEnd, Reference.ToTheEnd));
+  std::printf("  %-30s %7.1f ms, %+7.1f ms [%+.1f, %+.1f] beyond the %s's %.1f ms\n", Case.Label.c_str(),
+              bench::Estimate(Case.ToTheEnd).Median, Extra.Median, Extra.Low, Extra.High, Reference.Label.c_str(),
+              bench::Estimate(Reference.ToTheEnd).Median);
 }
 
 void PrintActivation(const TProgram& Editor) {
@@ -189,14 +205,14 @@ int main(int ArgC, char** ArgV) {
   // [Reference] is what every program is compared with.
   enum { Varnel, Coffrex, Reference, RaceSameFonts, TreasuryDefault, TreasurySameFonts, Bare, Raw };
   std::vector<TProgram> Programs = {
-      {"varnel", Command("varnel-startup"), {}, {}},
-      {"coffrex", Command("coffrex-startup"), {}, {}},
-      {"plain Qt race", Command("plain-race-window-startup", "default-fonts"), {}, {}},
-      {"plain Qt race, our fonts", Command("plain-race-window-startup", "same-fonts"), {}, {}},
-      {"plain Qt treasury", Command("plain-treasury-window-startup", "default-fonts"), {}, {}},
-      {"plain Qt treasury, our fonts", Command("plain-treasury-window-startup", "same-fonts"), {}, {}},
-      {"bare Qt window", Command("bare-window-startup", "race"), {}, {}},
-      {UnderWine ? "raw Win32 window" : "raw X window", Command("raw-window-startup"), {}, {}},
+      {"varnel", Command("varnel-startup"), {}, {}, {}},
+      {"coffrex", Command("coffrex-startup"), {}, {}, {}},
+      {"plain Qt race", Command("plain-race-window-startup", "default-fonts"), {}, {}, {}},
+      {"plain Qt race, our fonts", Command("plain-race-window-startup", "same-fonts"), {}, {}, {}},
+      {"plain Qt treasury", Command("plain-treasury-window-startup", "default-fonts"), {}, {}, {}},
+      {"plain Qt treasury, our fonts", Command("plain-treasury-window-startup", "same-fonts"), {}, {}, {}},
+      {"bare Qt window", Command("bare-window-startup", "race"), {}, {}, {}},
+      {UnderWine ? "raw Win32 window" : "raw X window", Command("raw-window-startup"), {}, {}, {}},
   };
   if (Offscreen) Programs.pop_back();  // no window of the system to show offscreen
 
@@ -217,18 +233,21 @@ int main(int ArgC, char** ArgV) {
               Rounds, Programs.size());
   std::printf("Phases (median ms):");
   for (std::size_t I = 0; I < MomentCount; ++I) std::printf("%s %s", I ? ";" : "", Phases[I]);
-  std::printf(".\n");
+  std::printf("; and from the first painted window to the end of the process, not counted in the total.\n");
   PrintPhases(Programs);
+  std::printf("Each editor to the plain window that shows its very pixels (its fonts, texts and colours):\n");
+  PrintComparison(Programs[Varnel], Programs[RaceSameFonts]);
+  PrintComparison(Programs[Coffrex], Programs[TreasurySameFonts]);
   std::printf("Each program to plain Qt with the race window's controls and Qt's default font (per-round ratios of the time to the first painted window):\n");
   for (std::size_t I = 0; I < Programs.size(); ++I)
     if (I != Reference) PrintComparison(Programs[I], Programs[Reference]);
   std::printf("Other pairs:\n");
-  PrintComparison(Programs[Varnel], Programs[RaceSameFonts]);
   PrintComparison(Programs[Coffrex], Programs[TreasuryDefault]);
-  PrintComparison(Programs[Coffrex], Programs[TreasurySameFonts]);
   if (Programs.size() > Raw) {
     PrintComparison(Programs[Varnel], Programs[Raw]);
     PrintComparison(Programs[Coffrex], Programs[Raw]);
+    std::printf("From the first painted window to the end of the process, beside the system's own window (median of the per-round differences):\n");
+    for (const std::size_t I : {Varnel, Coffrex, Reference, Bare}) PrintEnding(Programs[I], Programs[Raw]);
   }
   std::printf("Where the time goes, medians of the per-round differences (load, start, build, show, paint):\n");
   PrintPhaseDifferences(Programs[Varnel], Programs[Reference]);      // ours beyond plain Qt

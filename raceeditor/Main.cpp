@@ -4,6 +4,7 @@
 
 #include <QMenu>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QToolButton>
 
 #include "FileStatus.h"
@@ -37,7 +38,8 @@ const QFont& PickFont() {
 
 }  // namespace
 
-TForm1::TForm1() : window::TMainWindow(QSize(570, 374)), OpenDialog1(this, QStringLiteral("Saved Games (*.GAM)")) {
+TForm1::TForm1()
+    : window::TMainWindow(racelayout::OuterSize), OpenDialog1(this, QStringLiteral("Saved Games (*.GAM)")) {
   SetCaption(QStringLiteral("TAVREK2 Race Editor 1.2"));
   setFont(SystemFont(13));
   // Given once to the area that holds the controls, before they are made:
@@ -99,10 +101,10 @@ void TForm1::CreateControls() {
 }
 
 void TForm1::CreateStatusPanel() {
-  Panel1 = new window::TPanel(Client(), {8, 4, 257, 41}, TEdge::Raised);
+  Panel1 = new window::TPanel(Client(), racelayout::Panel1, TEdge::Raised);
   Panel1->setFont(Arial(12, true));
-  FilenameLabel = new window::TStatusLabel(Panel1, {5, 5, 152, 14});
-  HomeWorldLabel = new window::TLabel(Panel1, {4, 17, 233, 14});
+  FilenameLabel = new window::TStatusLabel(Panel1, racelayout::FilenameLabel);
+  HomeWorldLabel = new window::TLabel(Panel1, racelayout::HomeWorldLabel);
   for (window::TLabel* StatusLabel : {FilenameLabel, HomeWorldLabel}) {
     StatusLabel->setFont(Arial(11, true));
     StatusLabel->SetColor(window::Purple);
@@ -112,12 +114,12 @@ void TForm1::CreateStatusPanel() {
 }
 
 void TForm1::CreateRaceNameAndGovernment() {
-  Label2 = NewLabel({272, 4, 69, 15}, QStringLiteral("Race Name:"));
-  RaceNameLabel = NewLabel({344, 4, 133, 15}, {});
+  Label2 = NewLabel(racelayout::Label2, QStringLiteral("Race Name:"));
+  RaceNameLabel = NewLabel(racelayout::RaceNameLabel, {});
   RaceNameLabel->SetColor(window::Purple);
-  Label1 = NewLabel({272, 28, 70, 15}, QStringLiteral("Government:"));
+  Label1 = NewLabel(racelayout::Label1, QStringLiteral("Government:"));
   GovtComboBox1 = new window::TComboBox(
-      Client(), {344, 24, 133, 23},
+      Client(), racelayout::GovtComboBox1,
       {QStringLiteral("Feudal"), QStringLiteral("Confederation"), QStringLiteral("Dictatorship"),
        QStringLiteral("Imperium"), QStringLiteral("Democracy"), QStringLiteral("Federation"),
        QStringLiteral("Unification"), QStringLiteral("Galactic Unification")},
@@ -126,48 +128,48 @@ void TForm1::CreateRaceNameAndGovernment() {
 }
 
 void TForm1::CreatePickGroups() {
-  PopGrowRadioGroup = NewRadioGroup({8, 52, 77, 105}, QStringLiteral("Pop. Growth"),
+  PopGrowRadioGroup = NewRadioGroup(racelayout::PopGrowRadioGroup, QStringLiteral("Pop. Growth"),
                                     {QStringLiteral("- 50%"), QStringLiteral("    0%"), QStringLiteral("+ 50%"),
                                      QStringLiteral("+100%")});
-  FoodRadioGroup = NewRadioGroup({88, 52, 61, 105}, QStringLiteral("Food"),
+  FoodRadioGroup = NewRadioGroup(racelayout::FoodRadioGroup, QStringLiteral("Food"),
                                  {QStringLiteral("- 1/2"), QStringLiteral("+ 0 "), QStringLiteral("+ 1 "),
                                   QStringLiteral("+ 2 ")});
-  MoneyRadioGroup = NewRadioGroup({272, 52, 61, 105}, QStringLiteral("Money"),
+  MoneyRadioGroup = NewRadioGroup(racelayout::MoneyRadioGroup, QStringLiteral("Money"),
                                   {QStringLiteral("-  0.5"), QStringLiteral("+ 0"), QStringLiteral("+ 0.5"),
                                    QStringLiteral("+ 1.0")});
-  ShipDefRadioGroup = NewRadioGroup({336, 52, 65, 105}, QStringLiteral("Ship Def"),
+  ShipDefRadioGroup = NewRadioGroup(racelayout::ShipDefRadioGroup, QStringLiteral("Ship Def"),
                                     {QStringLiteral("- 20"), QStringLiteral("+0"), QStringLiteral("+20"),
                                      QStringLiteral("+40")});
-  ShipAttRadioGroup = NewRadioGroup({404, 52, 65, 105}, QStringLiteral("Ship Att"),
+  ShipAttRadioGroup = NewRadioGroup(racelayout::ShipAttRadioGroup, QStringLiteral("Ship Att"),
                                     {QStringLiteral("- 20"), QStringLiteral("+0"), QStringLiteral("+20"),
                                      QStringLiteral("+50")});
-  GdCombatRadioGroup = NewRadioGroup({472, 52, 77, 105}, QStringLiteral("Grd Combat"),
+  GdCombatRadioGroup = NewRadioGroup(racelayout::GdCombatRadioGroup, QStringLiteral("Grd Combat"),
                                      {QStringLiteral("- 10"), QStringLiteral("+0"), QStringLiteral("+10"),
                                       QStringLiteral("+20")});
-  SpiesRadioGroup = NewRadioGroup({8, 168, 61, 105}, QStringLiteral("Spies"),
+  SpiesRadioGroup = NewRadioGroup(racelayout::SpiesRadioGroup, QStringLiteral("Spies"),
                                   {QStringLiteral("- 10"), QStringLiteral("+0"), QStringLiteral("+10"),
                                    QStringLiteral("+20")});
-  CybLithRadioGroup = NewRadioGroup({76, 228, 109, 77}, {},
+  CybLithRadioGroup = NewRadioGroup(racelayout::CybLithRadioGroup, {},
                                     {QStringLiteral("N/A"), QStringLiteral("Cybernetic"), QStringLiteral("Lithovore")});
-  CharismaRadioGroup = NewRadioGroup({196, 168, 97, 89}, QStringLiteral("Charisma"),
+  CharismaRadioGroup = NewRadioGroup(racelayout::CharismaRadioGroup, QStringLiteral("Charisma"),
                                      {QStringLiteral("Repulsive"), QStringLiteral("N/A"), QStringLiteral("Charismatic")});
-  CreativeRadioGroup = NewRadioGroup({296, 168, 93, 89}, QStringLiteral("Creativity"),
+  CreativeRadioGroup = NewRadioGroup(racelayout::CreativeRadioGroup, QStringLiteral("Creativity"),
                                      {QStringLiteral("Uncreative"), QStringLiteral("N/A"), QStringLiteral("Creative")});
 }
 
-TForm1::TCounter TForm1::NewCounter(int Top, const QString& Caption, int LabelWidth) {
+TForm1::TCounter TForm1::NewCounter(const racelayout::TCounter& Bounds, const QString& Caption) {
   TCounter Counter;
-  Counter.Bevel = new window::TBevel(Client(), {160, Top, 93, 53}, TEdge::Raised);
-  Counter.Label = NewLabel({168, Top + 4, LabelWidth, 15}, Caption);
-  Counter.Field = new window::TNumericField(Client(), {180, Top + 24, 25, 22});
+  Counter.Bevel = new window::TBevel(Client(), Bounds.Bevel, TEdge::Raised);
+  Counter.Label = NewLabel(Bounds.Label, Caption);
+  Counter.Field = new window::TNumericField(Client(), Bounds.Field);
   Counter.Field->setEnabled(false);
-  Counter.Arrows = new window::TSpinButton(Client(), {208, Top + 20, 20, 29});
+  Counter.Arrows = new window::TSpinButton(Client(), Bounds.Arrows);
   Counter.Arrows->setFont(SystemFont(13));
   return Counter;
 }
 
 void TForm1::CreateCounters() {
-  const TCounter IndustryCounter = NewCounter(52, QStringLiteral("Industry"), 43);
+  const TCounter IndustryCounter = NewCounter(racelayout::Industry, QStringLiteral("Industry"));
   IndustryBevel = IndustryCounter.Bevel;
   IndustryLabel = IndustryCounter.Label;
   IndustryMaskEdit = IndustryCounter.Field;
@@ -176,7 +178,7 @@ void TForm1::CreateCounters() {
   IndustrySpinButton->OnUpClick = [this] { IndustrySpinButtonUpClick(); };
   IndustrySpinButton->OnDownClick = [this] { IndustrySpinButtonDownClick(); };
 
-  const TCounter ScienceCounter = NewCounter(108, QStringLiteral("Science"), 44);
+  const TCounter ScienceCounter = NewCounter(racelayout::Science, QStringLiteral("Science"));
   ScienceBevel = ScienceCounter.Bevel;
   ScienceLabel = ScienceCounter.Label;
   ScienceMaskEdit = ScienceCounter.Field;
@@ -187,30 +189,30 @@ void TForm1::CreateCounters() {
 }
 
 void TForm1::CreateAbilities() {
-  OptionsPanel = new window::TPanel(Client(), {76, 176, 109, 49}, TEdge::Raised);
+  OptionsPanel = new window::TPanel(Client(), racelayout::OptionsPanel, TEdge::Raised);
   OptionsPanel->setFont(SystemFont(13));
-  AquaticCheckBox = NewCheckBox(OptionsPanel, {8, 8, 65, 17}, QStringLiteral("Aquatic"));
-  SubterrCheckBox = NewCheckBox(OptionsPanel, {8, 24, 97, 17}, QStringLiteral("Subterranean"));
+  AquaticCheckBox = NewCheckBox(OptionsPanel, racelayout::AquaticCheckBox, QStringLiteral("Aquatic"));
+  SubterrCheckBox = NewCheckBox(OptionsPanel, racelayout::SubterrCheckBox, QStringLiteral("Subterranean"));
 
-  Panel2 = new window::TPanel(Client(), {404, 172, 145, 149}, TEdge::Raised);
-  TolerantCheckBox = NewCheckBox(Panel2, {8, 8, 69, 17}, QStringLiteral("Tolerant"));
-  TraderCheckBox = NewCheckBox(Panel2, {8, 24, 69, 17}, QStringLiteral("Traders"));
-  TelepathCheckBox = NewCheckBox(Panel2, {8, 40, 77, 17}, QStringLiteral("Telepathic"));
-  LuckyCheckBox = NewCheckBox(Panel2, {8, 56, 69, 17}, QStringLiteral("Lucky"));
-  OmniCheckBox = NewCheckBox(Panel2, {8, 72, 89, 17}, QStringLiteral("Omniscient"));
-  StealthCheckBox = NewCheckBox(Panel2, {8, 88, 73, 17}, QStringLiteral("Stealthy"));
-  TransDimCheckBox = NewCheckBox(Panel2, {8, 104, 133, 17}, QStringLiteral("Trans-Dimensional"));
-  WarlordCheckBox = NewCheckBox(Panel2, {8, 120, 73, 17}, QStringLiteral("Warlord"));
+  Panel2 = new window::TPanel(Client(), racelayout::Panel2, TEdge::Raised);
+  TolerantCheckBox = NewCheckBox(Panel2, racelayout::TolerantCheckBox, QStringLiteral("Tolerant"));
+  TraderCheckBox = NewCheckBox(Panel2, racelayout::TraderCheckBox, QStringLiteral("Traders"));
+  TelepathCheckBox = NewCheckBox(Panel2, racelayout::TelepathCheckBox, QStringLiteral("Telepathic"));
+  LuckyCheckBox = NewCheckBox(Panel2, racelayout::LuckyCheckBox, QStringLiteral("Lucky"));
+  OmniCheckBox = NewCheckBox(Panel2, racelayout::OmniCheckBox, QStringLiteral("Omniscient"));
+  StealthCheckBox = NewCheckBox(Panel2, racelayout::StealthCheckBox, QStringLiteral("Stealthy"));
+  TransDimCheckBox = NewCheckBox(Panel2, racelayout::TransDimCheckBox, QStringLiteral("Trans-Dimensional"));
+  WarlordCheckBox = NewCheckBox(Panel2, racelayout::WarlordCheckBox, QStringLiteral("Warlord"));
 }
 
 void TForm1::CreateBalanceAndClear() {
-  PickPointLabel = new window::TLabel(Client(), {256, 264, 73, 15});
+  PickPointLabel = new window::TLabel(Client(), racelayout::PickPointLabel);
   PickPointLabel->setFont(Arial(12, true));
   PickPointLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   // "Pick Points: -29" is wider than the label's 73 pixels; it grows about its centre.
   PickPointLabel->SetGrow(window::TGrow::BothWays);
 
-  ClearButton = new window::TButton(Client(), {252, 292, 89, 25}, QStringLiteral("&Clear"));
+  ClearButton = new window::TButton(Client(), racelayout::ClearButton, QStringLiteral("&Clear"));
   ClearButton->setFont(SystemFont(13));
   ClearButton->OnClick = [this] { ClearButtonClick(); };
 }
@@ -245,8 +247,8 @@ void TForm1::ArrangeTabOrder() {
 void TForm1::FormActivate() {
   FilenameLabel->SetText(QStringLiteral("No File Open"));
   FileIsOpen = false;
+  // Which also shows the balance of the picks it resets to.
   ClearButtonClick();
-  ShowPickPoints();
 }
 
 void TForm1::Open1Click() {
@@ -358,8 +360,13 @@ void TForm1::ScienceSpinButtonDownClick() {
 
 void TForm1::RadioGroupClick() { ShowPickPoints(); }
 void TForm1::GovtComboBox1Change() { ShowPickPoints(); }
-void TForm1::IndustryMaskEditChange() { ShowPickPoints(); }
-void TForm1::ScienceMaskEditChange() { ShowPickPoints(); }
+// While SetRaceSettings shows a whole race, its caller shows the balance once it is all set.
+void TForm1::IndustryMaskEditChange() {
+  if (!SettingRace) ShowPickPoints();
+}
+void TForm1::ScienceMaskEditChange() {
+  if (!SettingRace) ShowPickPoints();
+}
 
 void TForm1::ShowPickPoints() {
   Balance = racerules::PickPointBalance(GetRaceSettings());
@@ -419,6 +426,7 @@ TRaceSettings TForm1::GetRaceSettings() const {
 }
 
 void TForm1::SetRaceSettings(const TRaceSettings& S) {
+  const QScopedValueRollback<bool> Setting(SettingRace, true);
   GovtComboBox1->SetItemIndex(S.Govt);
   for (const auto& [Control, Field] : ChoiceBindings) (this->*Control)->SetItemIndex(S.*Field);
   for (const auto& [Control, Field] : FlagBindings) (this->*Control)->SetChecked(S.*Field);

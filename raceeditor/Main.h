@@ -17,6 +17,7 @@
 #include "NumericField.h"
 #include "RaceFile.h"
 #include "RaceSettings.h"
+#include "RaceWindowLayout.h"
 #include "Static.h"
 
 class QAction;
@@ -100,6 +101,7 @@ class TForm1 : public window::TMainWindow {
   void ShowSaveFailure(const savedgame::TFileStatus& Status);
 
   // The race as the controls and the home-world flags hold it, and back.
+  // Setting it leaves the balance as it was: the caller shows it once after.
   savedgame::TRaceSettings GetRaceSettings() const;
   void SetRaceSettings(const savedgame::TRaceSettings& Settings);
 
@@ -139,7 +141,7 @@ class TForm1 : public window::TMainWindow {
     window::TNumericField* Field = nullptr;
     window::TSpinButton* Arrows = nullptr;
   };
-  TCounter NewCounter(int Top, const QString& Caption, int LabelWidth);
+  TCounter NewCounter(const racelayout::TCounter& Bounds, const QString& Caption);
   // A pick control in the window's text font whose click recomputes the balance.
   window::TRadioGroup* NewRadioGroup(QRect Bounds, const QString& Caption, const QStringList& Items);
   window::TCheckBox* NewCheckBox(QWidget* Parent, QRect Bounds, const QString& Caption);
@@ -149,6 +151,8 @@ class TForm1 : public window::TMainWindow {
   void ShowIndustry();
   void ShowScience();
   void ShowFileFailure(const char* Prefix, const savedgame::TFileStatus& Status);
+  // True while SetRaceSettings sets the controls.
+  bool SettingRace = false;
 };
 
 // The one race editor window, created at start-up.

@@ -39,8 +39,8 @@ void TForm1::CreateControls() {
   AmtMaskEdit1->setFont(Arial(12));
   AmtMaskEdit1->setCursor(Qt::IBeamCursor);
   AmtMaskEdit1->SetTypingRule(AmountCharacters, AmountTypedLength);
+  // Black, as all text but the status line: the window's own colour.
   Label1 = new window::TLabel(Panel1, {140, 12, 18, 16}, QStringLiteral("BC"));
-  Label1->SetColor(window::Black);
   // For screen readers: the field is labelled by "BC" beside it.
   Label1->setBuddy(AmtMaskEdit1);
   AmtMaskEdit1->setAccessibleName(QStringLiteral("Amount in BC"));

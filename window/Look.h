@@ -21,7 +21,6 @@ QFont SystemFont(int PixelSize);
 // light style does.
 QPalette LightPalette();
 
-inline constexpr QRgb Black = qRgb(0, 0, 0);
 inline constexpr QRgb Purple = qRgb(128, 0, 128);
 inline constexpr QRgb Red = qRgb(255, 0, 0);
 

@@ -19,10 +19,12 @@
 
 namespace window {
 
-TMainWindow::TMainWindow(QSize Outer) : OuterSize(Outer), ClientArea(new QWidget(this)) {
+TMainWindow::TMainWindow(QSize Outer) : OuterSize(Outer) {
   // The status texts' purple and red stand on a light face whatever the
-  // desktop's theme; every control inside takes the window's palette.
+  // desktop's theme; every control inside takes the window's palette as it
+  // is made (the client area too, made after it for that).
   setPalette(LightPalette());
+  ClientArea = new QWidget(this);
   setCentralWidget(ClientArea);
   setFixedSize(OuterSize);
 }

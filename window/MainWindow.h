@@ -71,7 +71,7 @@ class TMainWindow : public QMainWindow {
   void FitOuterSize();
 
   QSize OuterSize;
-  QWidget* ClientArea;
+  QWidget* ClientArea = nullptr;
   QWidget* FirstFocus = nullptr;
   TFileDropEvent OnFileDrop;
   bool Centred = false;

@@ -11,7 +11,10 @@ class QWidget;
 namespace bench {
 
 // Marks "built" now, "paint" when Window's first paint event arrives and
-// "painted" once that pass is done, then ends the program.
+// "painted" once that pass is done, then ends the program. With
+// BENCH_PICTURE set to a path, it first saves there a PNG picture of the
+// window as it then stands, once it is active (for the check that a plain
+// reference shows what its editor shows).
 void ReportFirstPaint(QWidget* Window);
 
 }  // namespace bench

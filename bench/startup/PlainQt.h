@@ -2,13 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the plain-Qt reference windows share: the choice between the editors'
-// own fonts and Qt's default font everywhere, the editors' font requests, and
-// a raised panel from Qt's own QFrame.
+// own fonts and Qt's default font everywhere, the editors' font requests, the
+// outer size, and a raised panel from Qt's own QFrame.
 
 #include <QFont>
 #include <QFrame>
+#include <QEvent>
 #include <QRect>
+#include <QSize>
 #include <QWidget>
+#include <QWindow>
 #include <cstring>
 
 namespace bench {
@@ -46,6 +49,32 @@ inline QFont SystemFont(const QWidget* Window, int Pixels) {
   Font.setPixelSize(Pixels);
   return Font;
 }
+
+// Sizes a window so that with the frame the system puts around it (known
+// once the system's window is made, when it is first shown) it measures
+// Outer in all, as the editors' windows do. The window owns it.
+class TOuterSize : public QObject {
+ public:
+  TOuterSize(QWidget* Window, QSize Outer) : QObject(Window), Sized(Window), Size(Outer) {
+    Window->setFixedSize(Outer);
+    Window->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
+    if (Watched == Sized && Event->type() == QEvent::Show && Sized->windowHandle()) {
+      Sized->removeEventFilter(this);
+      Sized->setFixedSize(Size.shrunkBy(Sized->windowHandle()->frameMargins()));
+    }
+    return QObject::eventFilter(Watched, Event);
+  }
+
+ private:
+  QWidget* Sized;
+  QSize Size;
+};
+
+inline void SetOuterSize(QWidget* Window, QSize Outer) { new TOuterSize(Window, Outer); }
 
 inline QFrame* Panel(QWidget* Parent, QRect Bounds) {
   auto* Frame = new QFrame(Parent);

@@ -51,6 +51,8 @@ TEST(RaceEditorBeforeActivation, ShowsSecondChoicesNoGovernmentAndEmptyCounters)
 
 TEST_F(RaceEditor, ControlsSitWhereTheyBelong) {
   TForm1& F = Form();
+  // Written here apart from the table the window is built from
+  // (RaceWindowLayout.h), so that a wrong number in that table shows.
   const std::pair<QWidget*, QRect> Layout[] = {
       {F.Panel1, {8, 4, 257, 41}},          {F.FilenameLabel, {5, 5, 152, 14}},
       {F.HomeWorldLabel, {4, 17, 233, 14}}, {F.Label2, {272, 4, 69, 15}},
