@@ -8,9 +8,11 @@
 # the new version's, with the install still listed under its folder and its
 # Start-menu entries leading there: the earlier install is not taken for one
 # in another folder, whose uninstaller would remove the files just installed.
-# Usage: installer-over-itself.sh PACKAGE_DIR BUILD_DIR
+# Then the registered quiet uninstall leaves none of the folders the first
+# install made.
+# Usage: installer-over-itself.sh PACKAGE_DIR BUILD_DIR RUN_REGISTERED
 set -euo pipefail
-packages=$1 build=$2
+packages=$1 build=$2 run_registered_exe=$3
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/wine-test-support.sh"
 find_packages "$packages"
@@ -22,6 +24,7 @@ run=(bash "$windows_scripts/wine-run" "$WINEPREFIX" "")
 "${run[@]}" cmd /c exit 0 >/dev/null
 unzip -q "$zip" -d "$work/new"
 new=$work/new/$(basename "$zip" .zip)
+drive_state >"$work/drive-before"
 
 target='C:\Games\Editors'
 install_earlier "$target" "$WINEPREFIX/drive_c/Games/Editors"
@@ -46,4 +49,14 @@ for alias in 'C:\EditorsLink' 'G:\Editors'; do
   mark_as_earlier_install "$installed"
 done
 
-echo "installed over itself through a symbolic link and through another drive letter: the new version whole each time, still listed under its folder"
+status=0
+run_registered "$run_registered_exe" QuietUninstallString || status=$?
+[ $status -eq 0 ] || fail "the registered quiet uninstall ended with $status"
+wait_for_wine_programs  # the uninstaller's own file goes once it has ended
+rm "$WINEPREFIX/drive_c/EditorsLink" "$WINEPREFIX/dosdevices/g:"
+drive_state >"$work/drive-after"
+diff "$work/drive-before" "$work/drive-after" >"$work/difference" || {
+  failure_details=$work/difference
+  fail "the uninstall left on drive C: what the installs made"
+}
+echo "installed over itself through a symbolic link and through another drive letter: the new version whole each time, still listed under its folder; uninstalled, nothing left"
