@@ -6,7 +6,8 @@
 # install and too little room for the new files, a silent install fails and
 # every file of the earlier install is back, byte for byte and with its time,
 # with its Start-menu entries and its entry among the installed programs;
-# with room again, the install completes. Needs root for the mount (as the
+# an install into a new folder under a new folder fails too, and leaves
+# neither; with room again, the install completes. Needs root for the mount (as the
 # tests run here and in CI); otherwise it is skipped (exit code 77).
 # Usage: installer-on-full-disk.sh PACKAGE_DIR BUILD_DIR
 set -euo pipefail
@@ -45,8 +46,14 @@ status=0
 [ $status -ne 0 ] || fail "the install on a full disk reported success"
 install_state >"$work/after"
 diff "$work/before" "$work/after" || fail "the failed install did not leave the earlier one as it was"
+status=0
+"${run[@]}" "$setup" /S '/D=T:\New\Editors' || status=$?
+[ $status -ne 0 ] || fail "the install into a new folder on a full disk reported success"
+[ ! -e "$disk/New" ] || fail "the failed install left the folders it made: $(cd "$disk" && find New | tr '\n' ' ')"
+install_state >"$work/after"
+diff "$work/before" "$work/after" || fail "the failed install into a new folder did not leave the earlier install as it was"
 
 rm "$disk/filler"
 "${run[@]}" "$setup" /S "/D=$target" || fail "the install with room again ended with $?"
 installed_as "$new" "$installed" || fail "the install with room again is not the new version, whole"
-echo "on a full disk: the install failed (exit code $status) and the earlier install was left as it was; with room, it completed"
+echo "on a full disk: the installs over the earlier one and into a new folder failed, leaving everything as it was; with room, the install completed"

@@ -2,14 +2,15 @@
 # SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # An install never mixes old and new files: with the race editor running from
-# the install folder of a fresh wine prefix, a silent install and a silent
-# uninstall end with exit code 2 and change nothing, byte for byte (every
-# file of the earlier install marked so that a replaced one would show); an
-# install with its pages asks to close the editors, and once they are
-# closed, Retry installs the whole new version.
-# Usage: installer-over-running-editor.sh PACKAGE_DIR BUILD_DIR
+# the install folder of a fresh wine prefix, a silent install, a silent
+# uninstall and the quiet uninstall registered among the installed programs
+# (run whole, as a package manager runs it) end with exit code 2 and change
+# nothing, byte for byte (every file of the earlier install marked so that a
+# replaced one would show); an install with its pages asks to close the
+# editors, and once they are closed, Retry installs the whole new version.
+# Usage: installer-over-running-editor.sh PACKAGE_DIR BUILD_DIR RUN_REGISTERED
 set -euo pipefail
-packages=$1 build=$2
+packages=$1 build=$2 run_registered_exe=$3
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/wine-test-support.sh"
 find_packages "$packages"
@@ -48,6 +49,10 @@ status=0
 "${run[@]}" "$installed/Uninstall.exe" /S "_?=$target" || status=$?
 [ $status -eq 2 ] || fail "a silent uninstall under the running editor ended with $status, not 2"
 unchanged || fail "a silent uninstall under the running editor changed the install"
+status=0
+run_registered "$run_registered_exe" QuietUninstallString || status=$?
+[ $status -eq 2 ] || fail "the registered quiet uninstall under the running editor ended with $status, not 2"
+unchanged || fail "the registered quiet uninstall under the running editor changed the install"
 
 # With its pages: Install asks to close the editors, and nothing changes meanwhile.
 caption="TAVREK saved-game editors Setup ?"  # a pattern: NSIS ends the caption with a space

@@ -68,7 +68,7 @@ left=$(cd "$first_installed" && find . -mindepth 1 | sort | tr '\n' ' ')
 "${run[@]}" "$second_installed/Uninstall.exe" /S
 # The uninstaller goes on from a copy of itself in the temporary folder: done
 # when the prefix's last program has ended.
-timeout "$hang_limit" wineserver -w || fail "the uninstaller did not end within $hang_limit s"
+wait_for_wine_programs
 [ -e "$second_installed" ] && fail "the uninstaller left $second: $(cd "$second_installed" && find . | tr '\n' ' ')"
 [ -e "$menu" ] && fail "the uninstaller left the Start-menu folder"
 "${run[@]}" reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstaller left its entry among the installed programs"

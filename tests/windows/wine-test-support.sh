@@ -73,6 +73,14 @@ end_wine_programs() {
   WINEPREFIX=$1 timeout "$hang_limit" wineserver -w 2>/dev/null || status=$?
   [ "$status" -ne 124 ] || echo "the wine server of $1 did not end within $hang_limit s" >&2
 }
+# wait_for_wine_programs: waits until the programs of the prefix (WINEPREFIX)
+# have all ended by themselves, and so its wine server: an uninstaller's
+# removal of its own file, which can only come after it has ended, is done.
+wait_for_wine_programs() {
+  local status=0
+  timeout "$hang_limit" wineserver -w || status=$?
+  [ $status -eq 0 ] || fail "the programs of the prefix did not end within $hang_limit s"
+}
 # Ends a prefix's programs and its wine server, and removes the server's
 # folder (Debian's wine names it, under the temporary folder, in the prefix).
 end_wine_server() {
@@ -157,7 +165,17 @@ find_packages() {
 }
 
 # Where the installer lists the install among the installed programs.
-uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\TavrekEditors'
+uninstall_subkey='Software\Microsoft\Windows\CurrentVersion\Uninstall\TavrekEditors'
+uninstall_key="HKCU\\$uninstall_subkey"
+
+# run_registered RUN_REGISTERED VALUE: runs the command line of the entry's
+# VALUE (UninstallString, QuietUninstallString) whole, as a package manager
+# does, and ends with its exit code. Needs run=.
+run_registered() { "${run[@]}" "$1" "$uninstall_subkey" "$2"; }
+
+# drive_state: every path on the prefix's drive C:, one a line: what "left
+# no file and no folder behind" compares.
+drive_state() { (cd "$WINEPREFIX/drive_c" && find . | sort); }
 
 # install_earlier TARGET INSTALLED: a silent first install into TARGET
 # (INSTALLED: that folder as Linux sees it), every file of it marked as an
