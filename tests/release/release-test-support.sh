@@ -27,6 +27,7 @@ check_release() {
   [ "${debian%-*}" = "$version" ] || fail "debian/changelog names $debian, CMakeLists.txt $version"
   local expected="SHA256SUMS${2:+
 $2}
+tavrek-editors-$version-windows-x64-qt-source.tar
 tavrek-editors-$version-windows-x64-setup.exe
 tavrek-editors-$version-windows-x64.zip
 tavrek-editors-$version.tar.gz
