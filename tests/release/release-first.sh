@@ -38,6 +38,10 @@ for file in scripts/windows/build-qt $(cd "$work/first" && ls scripts/windows/qt
   cmp -s "$qt_source/$file" "$work/first/$file" || fail "the Qt source has not the commit's $file"
 done
 rm -rf "$work/qt-source" "$work/Qt6Core.dll"
+# Every program and DLL of the Windows folder with its licences.
+unzip -q "$released"/tavrek-editors-*-windows-x64.zip -d "$work/zip"
+/usr/bin/python3 "$work/first/packaging/windows/check-licenses.py" "$work"/zip/* || fail "the zip lacks a licence"
+rm -rf "$work/zip"
 grep -q '^No code-signing certificate given' "$work/first.log" || fail "an unsigned release did not say that its programs are not signed"
 grep -q '^No OpenPGP key given' "$work/first.log" || fail "an unsigned release did not say that SHA256SUMS is not signed"
 echo "released in $((SECONDS - started)) s:"
