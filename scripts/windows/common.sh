@@ -22,6 +22,10 @@ windows_cache=${XDG_CACHE_HOME:-$HOME/.cache}/tavrek-editors
 qt_debian_version() { dpkg-query -W -f='${Version}' qt6-base-dev; }
 qt_upstream_version() { qt_debian_version | sed -e 's/^[0-9]*://' -e 's/[+~-].*//'; }
 qt_windows_prefix() { echo "$windows_cache/qt-$(qt_upstream_version)-mingw64"; }
+# Debian's source package of that version, as build-qt downloaded it and
+# builds it: the .dsc, beside its tarballs (the Windows packages take Qt's
+# licences from it, and a release publishes it).
+qt_windows_source() { echo "$windows_cache/sources/qt6-base_$(qt_debian_version | sed 's/^[0-9]*://').dsc"; }
 
 # Parallel jobs for builds and tests: one per core, at most eight (each of
 # Qt's compile jobs and each wine test takes hundreds of megabytes).

@@ -3,22 +3,28 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What scripts/release refuses, each with one clear line and no package: a
 # checkout with uncommitted changes, a missing certificate file, a wrong
-# certificate password, a wrong OpenPGP passphrase. Each is refused before
-# anything is built.
+# certificate password, a wrong OpenPGP passphrase (with the user's agent
+# cold, and warm with the right one), a key name that two keys share. Each is
+# refused before anything is built, and leaves no keyring or agent of its own.
 # Usage: release-refusals.sh SOURCE_DIR WORK
 set -euo pipefail
 source=$1 work=$2
 source "$(dirname "$0")/release-test-support.sh"
 clone=$work/refused
 keys=$work/refusal-keys
+scratch=$work/refusal-tmp  # the releases' TMPDIR
 cleanup() {
-  [ -d "$keys/gnupg" ] && GNUPGHOME=$keys/gnupg gpgconf --kill gpg-agent 2>/dev/null || true
-  rm -rf "$clone" "$keys"
+  local home
+  for home in "$keys/gnupg" "$keys/warm-gnupg"; do
+    [ -d "$home" ] && GNUPGHOME=$home gpgconf --kill gpg-agent 2>/dev/null || true
+  done
+  rm -rf "$clone" "$keys" "$scratch"
 }
 trap cleanup EXIT
 cleanup
 clone_commit "$source" "$clone"
 mkdir -m 700 "$keys"
+mkdir "$scratch"
 right="right password $RANDOM$RANDOM" wrong="wrong password $RANDOM$RANDOM"
 echo "$right" >"$keys/password"
 echo "$wrong" >"$keys/wrong-password"
@@ -36,7 +42,7 @@ gpg --batch --pinentry-mode loopback --passphrase-file "$keys/password" --quick-
 refused() {
   local words=$1; shift
   local status=0
-  (cd "$clone" && env "$@" scripts/release) >"$work/refused.log" 2>&1 || status=$?
+  (cd "$clone" && env TMPDIR="$scratch" "$@" scripts/release) >"$work/refused.log" 2>&1 || status=$?
   [ $status -ne 0 ] || fail "scripts/release succeeded where it should refuse ($words)"
   local refusal
   refusal=$(grep '^scripts/release: ' "$work/refused.log" || true)
@@ -44,6 +50,8 @@ refused() {
     { cat "$work/refused.log"; fail "no single line saying \"$words\""; }
   [ ! -e "$clone/build/release" ] || fail "a package was left after: $refusal"
   ! grep -qF -e "$right" -e "$wrong" "$work/refused.log" || fail "a password shows in the output"
+  [ -z "$(ls -A "$scratch")" ] || fail "a keyring was left after: $refusal"
+  ! pgrep -f "$scratch/" >/dev/null || fail "the release's own gpg-agent runs on after: $refusal"
   echo "refused: $refusal"
 }
 
@@ -51,6 +59,27 @@ refused "no certificate file at $keys/missing.p12" RELEASE_CODESIGN_PKCS12=$keys
 refused "does not open with the password" RELEASE_CODESIGN_PKCS12=$keys/cert.p12 RELEASE_CODESIGN_PASSWORD_FILE=$keys/wrong-password
 refused "no password file" RELEASE_CODESIGN_PKCS12=$keys/cert.p12 RELEASE_CODESIGN_PASSWORD_FILE=$keys/missing-password
 refused "a wrong passphrase" RELEASE_OPENPGP_KEY=refusal@example.invalid RELEASE_OPENPGP_PASSPHRASE_FILE=$keys/wrong-password
+
+# The user's agent warm: it has just signed with the right passphrase and
+# keeps it (as it does by default), so that it would sign again unasked.
+warm=$keys/warm-gnupg
+mkdir -m 700 "$warm"
+GNUPGHOME=$warm gpg --batch --pinentry-mode loopback --passphrase-file "$keys/password" \
+  --quick-generate-key "Warm agent test <warm@example.invalid>" ed25519 sign 1d 2>/dev/null
+GNUPGHOME=$warm gpg --batch --pinentry-mode loopback --passphrase-file "$keys/password" --local-user warm@example.invalid \
+  --detach-sign <<<"warming" >"$keys/warming.sig"
+GNUPGHOME=$warm gpg --batch --pinentry-mode error --local-user warm@example.invalid --detach-sign <<<"warm?" \
+  >"$keys/warm.sig" 2>/dev/null || fail "the agent does not keep the passphrase: this case would not be warm"
+refused "a wrong passphrase" GNUPGHOME="$warm" RELEASE_OPENPGP_KEY=warm@example.invalid \
+  RELEASE_OPENPGP_PASSPHRASE_FILE=$keys/wrong-password
+GNUPGHOME=$warm gpg --batch --pinentry-mode error --local-user warm@example.invalid --detach-sign <<<"still warm?" \
+  >"$keys/warm.sig" 2>/dev/null || fail "the release cooled the user's agent instead of keeping out of it"
+
+# A name that two secret keys share names neither.
+gpg --batch --pinentry-mode loopback --passphrase-file "$keys/password" \
+  --quick-generate-key "Refusal test, second key <refusal@example.invalid>" ed25519 sign 1d 2>/dev/null
+refused "RELEASE_OPENPGP_KEY names 2 secret keys" RELEASE_OPENPGP_KEY=refusal@example.invalid \
+  RELEASE_OPENPGP_PASSPHRASE_FILE=$keys/password
 # A failed signature makes gpg delete the file it was writing: as root, that
 # must never be a file of the system's.
 [ -c /dev/null ] || fail "the refused signature deleted /dev/null"

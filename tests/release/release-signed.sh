@@ -2,9 +2,12 @@
 # SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The release signed with a throwaway self-signed code-signing certificate
-# and OpenPGP key made here: both programs, the installer and the uninstaller
-# it installs verify with osslsigncode, SHA256SUMS with gpg, and neither the
-# passwords nor the keys appear in the output or in any package.
+# and OpenPGP key made here: both programs, every DLL, the installer and the
+# uninstaller it installs verify with osslsigncode, SHA256SUMS with gpg as a
+# signature of that key; the release's own keyring and agent are gone
+# afterwards; neither the passwords nor the keys appear in the output or in
+# any package. The installed folder has every licence, and its uninstall
+# entry names the version.
 # Usage: release-signed.sh SOURCE_DIR WORK BUILD_DIR
 set -euo pipefail
 source=$1 work=$2 build=$3
@@ -29,14 +32,23 @@ printf 'allow-loopback-pinentry\n' >"$GNUPGHOME/gpg-agent.conf"
 gpg --batch --pinentry-mode loopback --passphrase-file "$keys/openpgp-passphrase" \
   --quick-generate-key "Release test <release-test@example.invalid>" ed25519 sign 1d 2>/dev/null
 
+fingerprint=$(gpg --batch --with-colons --list-secret-keys release-test@example.invalid | awk -F: '$1 == "fpr" { print $10; exit }')
+
 clone=$work/first
-(cd "$clone" && RELEASE_CODESIGN_PKCS12=$keys/codesign.p12 RELEASE_CODESIGN_PASSWORD_FILE=$keys/codesign-password \
+mkdir -p "$work/signed/tmp"
+(cd "$clone" && TMPDIR=$work/signed/tmp RELEASE_CODESIGN_PKCS12=$keys/codesign.p12 \
+  RELEASE_CODESIGN_PASSWORD_FILE=$keys/codesign-password \
   RELEASE_OPENPGP_KEY=release-test@example.invalid RELEASE_OPENPGP_PASSPHRASE_FILE=$keys/openpgp-passphrase \
   scripts/release) >"$work/signed.log" 2>&1 || { tail -n 40 "$work/signed.log"; fail "the signed release failed"; }
 released=$clone/build/release
 check_release "$released" SHA256SUMS.asc
-gpg --batch --verify "$released/SHA256SUMS.asc" "$released/SHA256SUMS" 2>"$work/gpg.log" ||
-  { cat "$work/gpg.log"; fail "SHA256SUMS.asc does not verify"; }
+signer=$(gpg --batch --status-fd 1 --verify "$released/SHA256SUMS.asc" "$released/SHA256SUMS" 2>"$work/gpg.log" |
+  awk '$2 == "VALIDSIG" { print $NF }') || true
+[ "$signer" = "$fingerprint" ] || { cat "$work/gpg.log"; fail "SHA256SUMS.asc does not verify as a signature of $fingerprint"; }
+# The release's own keyring went with it, and so did its agent.
+[ -z "$(ls -A "$work/signed/tmp")" ] || fail "the signed release left $(ls "$work/signed/tmp") behind"
+! pgrep -f "$work/signed/tmp/" >/dev/null || fail "the release's own gpg-agent is still running"
+rmdir "$work/signed/tmp"
 
 verify() {
   osslsigncode verify -CAfile "$keys/codesign.pem" -in "$1" >"$work/verify.log" 2>&1 ||
@@ -46,7 +58,10 @@ setup=$(ls "$released"/tavrek-editors-*-windows-x64-setup.exe)
 zip=$(ls "$released"/tavrek-editors-*-windows-x64.zip)
 verify "$setup"
 unzip -q "$zip" -d "$work/signed"
-for program in varnel.exe coffrex.exe; do verify "$work/signed/$(basename "$zip" .zip)/$program"; done
+folder=$work/signed/$(basename "$zip" .zip)
+mapfile -t binaries < <(find "$folder" -type f \( -name '*.exe' -o -name '*.dll' \) | sort)
+printf '%s\n' "${binaries[@]}" | grep -q '/platforms/qwindows\.dll$' || fail "no platforms/qwindows.dll in the zip"
+for binary in "${binaries[@]}"; do verify "$binary"; done
 # The uninstaller is made inside the installer: installed to be looked at.
 prefix=$build/wineprefix-signed-release
 cleanup() {
@@ -58,6 +73,14 @@ trap cleanup EXIT
 bash "$windows_scripts/wine-run" "$prefix" "" "$setup" /S '/D=C:\Signed' ||
   fail "the signed installer did not install"
 verify "$prefix/drive_c/Signed/Uninstall.exe"
+/usr/bin/python3 "$clone/packaging/windows/check-licenses.py" "$prefix/drive_c/Signed" >/dev/null ||
+  fail "the installed folder lacks a licence"
+# The uninstall entry names the version of the release.
+version=$(basename "$zip" -windows-x64.zip)
+version=${version#tavrek-editors-}
+use_wine_prefix "$prefix"
+entry=$(wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\TavrekEditors' /v DisplayVersion 2>/dev/null | tr -d '\r')
+grep -qE "DisplayVersion +REG_SZ +$version\$" <<<"$entry" || fail "the uninstall entry says: $entry (the release is $version)"
 
 # Nothing secret in the output or the packages (the zip's and the
 # installer's contents are compressed: the programs are looked at unpacked).
@@ -72,4 +95,4 @@ for file in "$released"/* "$work/signed"/*/* "$prefix/drive_c/Signed"/*; do
   ! xxd -p "$file" | tr -d '\n' | grep -qF "$key_bytes" || fail "$(basename "$file") holds the signing key"
 done
 rm -rf "$keys" "$work/signed"
-echo "signed: both programs, the installer and its uninstaller verify with osslsigncode, SHA256SUMS with gpg; no secret in the output or a package"
+echo "signed: the ${#binaries[@]} programs and DLLs, the installer and its uninstaller verify with osslsigncode, SHA256SUMS with gpg as $fingerprint's; no secret in the output or a package"

@@ -4,9 +4,11 @@
 # Checks a Windows program folder: it holds both programs and exactly the
 # DLLs and plugins they load (each DLL imported by a program, a plugin or
 # another DLL of the folder; each import found in the folder or in Windows
-# itself), stripped of symbols. Usage: check-program-folder.sh FOLDER SYSTEM32
+# itself), stripped of symbols, each with its licence in the licenses folder.
+# Usage: check-program-folder.sh FOLDER SYSTEM32
 set -euo pipefail
 folder=$1 system32=$2
+here=$(cd "$(dirname "$0")" && pwd)
 objdump=x86_64-w64-mingw32-objdump
 fail() { echo "FAIL: $*"; exit 1; }
 
@@ -50,4 +52,6 @@ for binary in "$folder"/*.exe "$folder"/*.dll "$folder"/*/*.dll; do
   x86_64-w64-mingw32-strip --strip-unneeded -o "$scratch/again" "$binary"
   [ "$(stat -c %s "$scratch/again")" -eq "$(stat -c %s "$binary")" ] || fail "$(basename "$binary") is not stripped"
 done
-echo "the folder holds both programs and only what they load: $(cd "$folder" && find . -type f | sort | tr '\n' ' ')"
+/usr/bin/python3 "$here/../../packaging/windows/check-licenses.py" "$folder" >/dev/null ||
+  fail "a program or DLL of the folder has no licence"
+echo "the folder holds both programs and only what they load, each with its licence: $(cd "$folder" && find . -type f | sort | tr '\n' ' ')"
