@@ -28,6 +28,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "FileIdentity.h"
 #include "FileStatus.h"
