@@ -23,14 +23,11 @@ TFileStatus ReadFrom(TSavedGameFile& File, const std::string& FileName, std::uin
 TFileStatus RequireHeld(TSavedGameFile& File, std::span<const TFieldCheck> MustHold) {
   unsigned Differ = 0;
   for (const TFieldCheck& Field : MustHold) {
-    std::array<std::uint8_t, TSavedGameFile::MaxWrite> Buffer{};
-    if (Field.Bytes.size() > Buffer.size()) return {TFileFailure::ReadError, 0};  // a mistake of the caller
-    const std::span<std::uint8_t> Now = std::span(Buffer).first(Field.Bytes.size());
-    const TFileStatus Read = File.ReadAt(Field.Offset, Now);
+    std::array<std::uint8_t, MaxWrite> Buffer{};  // as wide as any field checked (SaveFields.h)
+    const std::span<std::uint8_t> Now = std::span(Buffer).first(Field.Bytes().size());
     // A file that ends before the field was cut short since it was opened.
-    if (Read.Failure == TFileFailure::ReadError && Read.OsError == 0) return {TFileFailure::TooShort, 0};
-    if (!Read.Ok()) return Read;
-    if (!std::ranges::equal(Now, Field.Bytes)) Differ |= Field.Part;
+    RETURN_IF_FAILED(File.ReadAt(Field.Offset(), Now, {TFileFailure::TooShort, 0}));
+    if (!std::ranges::equal(Now, Field.Bytes())) Differ |= Field.Part();
   }
   if (Differ == 0) return FileSuccess;
   TFileStatus Changed{TFileFailure::RaceChanged, 0};
@@ -40,11 +37,11 @@ TFileStatus RequireHeld(TSavedGameFile& File, std::span<const TFieldCheck> MustH
 
 TFileStatus WriteInto(TSavedGameFile& File, const std::string& FileName, const TFileSeen& Loaded,
                       std::uint64_t MinimumLength, std::span<const TFieldCheck> MustHold,
-                      std::span<const TFieldWrite> Fields) {
+                      const TSaveWrites& Fields) {
   RETURN_IF_FAILED(File.OpenForWriting(FileName, Loaded));
   RETURN_IF_FAILED(File.RequireLength(MinimumLength));
   RETURN_IF_FAILED(RequireHeld(File, MustHold));
-  for (const TFieldWrite& Field : Fields) RETURN_IF_FAILED(File.WriteAt(Field.Offset, Field.Bytes));
+  for (const TFieldWrite& Field : Fields.Each()) RETURN_IF_FAILED(File.WriteAt(Field));
   RETURN_IF_FAILED(File.Flush());
   return File.Close();
 }
@@ -60,7 +57,7 @@ TFileStatus ReadFields(const std::string& FileName, std::uint64_t MinimumLength,
 }
 
 TFileStatus WriteFields(const std::string& FileName, TFileSeen& Loaded, std::uint64_t MinimumLength,
-                        std::span<const TFieldCheck> MustHold, std::span<const TFieldWrite> Fields) {
+                        std::span<const TFieldCheck> MustHold, const TSaveWrites& Fields) {
   TSavedGameFile File;
   const TFileStatus Status = WriteInto(File, FileName, Loaded, MinimumLength, MustHold, Fields);
   if (File.Left()) Loaded = *File.Left();

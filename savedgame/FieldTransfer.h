@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two transfers that both editors make over a few fields at fixed
-// offsets: a load reads each field, and a save writes each, as one unit.
+// offsets: a load reads each field, and a save writes each, as one unit. The
+// fields a save checks and writes are put together with SaveFields.h.
 
 #include <cstdint>
 #include <span>
@@ -10,6 +11,7 @@
 
 #include "FileIdentity.h"
 #include "FileStatus.h"
+#include "SaveFields.h"
 
 namespace savedgame {
 
@@ -18,24 +20,10 @@ struct TFieldRead {
   std::span<std::uint8_t> Into;
 };
 
-struct TFieldWrite {
-  std::uint32_t Offset = 0;
-  std::span<const std::uint8_t> Bytes;
-};
-
 // Reads every field from a saved game at least MinimumLength bytes long, and
 // says which file it was and how it stood (empty when the load failed).
 TFileStatus ReadFields(const std::string& FileName, std::uint64_t MinimumLength, std::span<const TFieldRead> Fields,
                        TFileSeen& Seen);
-
-// A field as the load read it, which the file must still hold for a save to
-// go on (what the window shows came from there); Part names it in the
-// refusal, as a TRacePart.
-struct TFieldCheck {
-  std::uint32_t Offset = 0;
-  std::span<const std::uint8_t> Bytes;
-  unsigned Part = 0;
-};
 
 // Writes every field, in order, into the file Loaded when FileName still
 // leads to it, it is at least MinimumLength bytes long, and it still holds
@@ -47,6 +35,6 @@ struct TFieldCheck {
 // and after a failure that left the file as it was, Loaded is the file as it
 // is now, for the next save.
 TFileStatus WriteFields(const std::string& FileName, TFileSeen& Loaded, std::uint64_t MinimumLength,
-                        std::span<const TFieldCheck> MustHold, std::span<const TFieldWrite> Fields);
+                        std::span<const TFieldCheck> MustHold, const TSaveWrites& Fields);
 
 }  // namespace savedgame

@@ -12,11 +12,12 @@ namespace savedgame {
 // Two opens give the same identity only when they reached the same file:
 // the volume, the file's number on it, and the moment the file was made, so
 // that a new file that got the number of a deleted one is another file. On
-// Linux: the device, the inode and the birth time (0 where the file system
-// keeps none, and then only the device and the inode tell); on Windows: the
-// volume serial, the file ID and the creation time (which wine takes from
-// the file's last change: there a file written by another program is
-// another file).
+// POSIX systems: the device, the inode and the birth time (Linux's statx, or
+// struct stat's on macOS and the BSDs; 0 where the file system keeps none or
+// the system gives none, and then only the device and the inode tell); on
+// Windows: the volume serial, the file ID and the creation time (which wine
+// takes from the file's last change: there a file written by another
+// program is another file).
 struct TFileIdentity {
   std::uint64_t Volume = 0;
   std::uint64_t File = 0;

@@ -6,6 +6,11 @@
 #include "FieldTransfer.h"
 
 namespace savedgame {
+namespace {
+
+std::span<const std::uint8_t, 1> OneByte(const std::uint8_t& Byte) { return std::span<const std::uint8_t, 1>(&Byte, 1); }
+
+}  // namespace
 
 TLoadedRace LoadRace(const std::string& FileName) {
   TLoadedRace Loaded;
@@ -26,21 +31,19 @@ TLoadedRace LoadRace(const std::string& FileName) {
 
 TFileStatus SaveRace(const std::string& FileName, TFileSeen& Loaded, const TRaceBytes& Shown,
                      const TRaceSettings& Settings, std::int16_t Balance) {
-  const TFieldCheck Race[] = {{RaceNameField.Offset, Shown.Name, RaceNamePart},
-                              {NegativeBalanceMarkerA.Offset, std::span(&Shown.MarkerA, 1), RaceMarkersPart},
-                              {RaceRecord.Offset, Shown.Record, RacePicksPart},
-                              {NegativeBalanceMarkerB.Offset, std::span(&Shown.MarkerB, 1), RaceMarkersPart}};
+  const TFieldCheck Race[] = {CheckOf<RaceNameField>(Shown.Name, RaceNamePart),
+                              CheckOf<NegativeBalanceMarkerA>(OneByte(Shown.MarkerA), RaceMarkersPart),
+                              CheckOf<RaceRecord>(Shown.Record, RacePicksPart),
+                              CheckOf<NegativeBalanceMarkerB>(OneByte(Shown.MarkerB), RaceMarkersPart)};
   const TRaceRecordBytes Record = EncodeRaceRecord(Settings);
   const std::uint8_t MarkerA[] = {NegativeBalanceMarkerAValue};
   const std::uint8_t MarkerB[] = {NegativeBalanceMarkerBValue};
   // The record alone, or, for a negative balance, between the two markers.
-  TFieldWrite Fields[3];
-  std::size_t Count = 0;
-  const bool Negative = Balance < 0;
-  if (Negative) Fields[Count++] = {NegativeBalanceMarkerA.Offset, MarkerA};
-  Fields[Count++] = {RaceRecord.Offset, Record};
-  if (Negative) Fields[Count++] = {NegativeBalanceMarkerB.Offset, MarkerB};
-  return WriteFields(FileName, Loaded, RaceFileMinimumLength, Race, std::span(Fields, Count));
+  const TFieldWrite RecordWrite = WriteOf<RaceRecord>(Record);
+  const TSaveWrites Fields = Balance < 0 ? TSaveWrites(WriteOf<NegativeBalanceMarkerA>(MarkerA), RecordWrite,
+                                                       WriteOf<NegativeBalanceMarkerB>(MarkerB))
+                                         : TSaveWrites(RecordWrite);
+  return WriteFields(FileName, Loaded, RaceFileMinimumLength, Race, Fields);
 }
 
 }  // namespace savedgame

@@ -3,6 +3,7 @@
 #include "SavedGameFile.h"
 
 #include <algorithm>
+#include <thread>
 #include <utility>
 
 #include "FileSteps.h"
@@ -18,6 +19,33 @@ TSystemFileMaker& CurrentMaker() {
 std::unique_ptr<TSystemFile> NewSystemFile() {
   const TSystemFileMaker& Maker = CurrentMaker();
   return Maker ? Maker() : NewNativeFile();
+}
+
+TBusyPause& CurrentPause() {
+  static TBusyPause Pause;
+  return Pause;
+}
+
+void PauseBeforeTryingAgain(std::chrono::milliseconds Pause) {
+  const TBusyPause& Taken = CurrentPause();
+  if (Taken) Taken(Pause);
+  else std::this_thread::sleep_for(Pause);
+}
+
+// Opens Path in File, trying again while it is busy: a save of these
+// programs holds the file for a few milliseconds, another program for a
+// moment. At the last try a busy file gives its system's refusal.
+TFileStatus OpenWaiting(TSystemFile& File, const std::string& Path, TAccess Access) {
+  for (int Attempt = 1;; ++Attempt) {
+    const TSystemAnswer Answer = File.Open(Path, Access);
+    if (Answer.End != TSystemEnd::Busy || Attempt >= NativeBusyWait.Attempts) return Answer.Status;
+    PauseBeforeTryingAgain(NativeBusyWait.Pause);
+  }
+}
+
+// What a read tells its caller: a file that ended early is IfEndedEarly.
+TFileStatus Told(const TSystemAnswer& Answer, const TFileStatus& IfEndedEarly) {
+  return Answer.End == TSystemEnd::EndedEarly ? IfEndedEarly : Answer.Status;
 }
 
 // TooShort unless the file still reaches End: a field is never written past
@@ -39,12 +67,13 @@ TFileStatus WithUndoFailure(TFileStatus Failure, const TFileStatus& UndoStatus) 
 }  // namespace
 
 void SetSystemFileMaker(TSystemFileMaker Maker) { CurrentMaker() = std::move(Maker); }
+void SetBusyPause(TBusyPause Pause) { CurrentPause() = std::move(Pause); }
 
 TFileStatus TSavedGameFile::Open(const std::string& FileName, TAccess Access) {
   WrittenCount = 0;
   LeftAs.reset();
   System = NewSystemFile();
-  return System->Open(FileName, Access);
+  return OpenWaiting(*System, FileName, Access);
 }
 
 TFileStatus TSavedGameFile::OpenForReading(const std::string& FileName) { return Open(FileName, TAccess::Read); }
@@ -69,20 +98,25 @@ TFileStatus TSavedGameFile::RequireLength(std::uint64_t MinimumLength) const {
   return FileSuccess;
 }
 
-TFileStatus TSavedGameFile::ReadAt(std::uint64_t Offset, std::span<std::uint8_t> Buffer) {
-  return System->ReadAt(Offset, Buffer);
+TFileStatus TSavedGameFile::ReadAt(std::uint64_t Offset, std::span<std::uint8_t> Buffer,
+                                   const TFileStatus& IfEndedEarly) {
+  return Told(System->ReadAt(Offset, Buffer), IfEndedEarly);
 }
 
-TFileStatus TSavedGameFile::WriteAt(std::uint64_t Offset, std::span<const std::uint8_t> Bytes) {
-  // More than a field of a saved game: a mistake of the caller, with no system error.
-  if (Bytes.size() > MaxWrite || WrittenCount == MaxFields) return Undo({TFileFailure::WriteError, 0});
+TFileStatus TSavedGameFile::WriteAt(const TFieldWrite& Write) {
+  // The fields of a save are put together by the build, no more than a save
+  // holds (SaveFields.h); this keeps the room of the old bytes whatever a
+  // caller of its own does.
+  if (WrittenCount == MaxFields) return Undo({TFileFailure::WriteError, 0});
+  const std::uint64_t Offset = Write.Offset();
+  const std::span<const std::uint8_t> Bytes = Write.Bytes();
   TWrittenField& Field = Written[WrittenCount];
   Field.Offset = Offset;
   Field.Width = 0;
   std::copy(Bytes.begin(), Bytes.end(), Field.NewBytes.begin());
-  const TFileStatus Kept = System->ReadAt(Offset, std::span(Field.OldBytes).first(Bytes.size()));
   // A file that ends before the field's old bytes do was cut short since it was opened.
-  if (Kept.Failure == TFileFailure::ReadError && Kept.OsError == 0) return Undo({TFileFailure::TooShort, 0});
+  const TFileStatus Kept =
+      Told(System->ReadAt(Offset, std::span(Field.OldBytes).first(Bytes.size())), {TFileFailure::TooShort, 0});
   if (!Kept.Ok()) return Undo(Kept);
   const TFileStatus Reach = RequireReach(*System, Offset + Bytes.size());
   if (!Reach.Ok()) return Undo(Reach);
@@ -135,9 +169,8 @@ TFileStatus TSavedGameFile::RequireAsWritten(TSystemFile& File) const {
     const TWrittenField& Field = Written[I];
     std::array<std::uint8_t, MaxWrite> Now{};
     const auto Held = std::span(Now).first(Field.Width);
-    const TFileStatus Read = File.ReadAt(Field.Offset, Held);
-    if (Read.Failure == TFileFailure::ReadError && Read.OsError == 0) return {TFileFailure::Changed, 0};  // cut short
-    RETURN_IF_FAILED(Read);
+    // A file cut short since does not hold them.
+    RETURN_IF_FAILED(Told(File.ReadAt(Field.Offset, Held), {TFileFailure::Changed, 0}));
     if (!std::ranges::equal(Held, std::span(Field.NewBytes).first(Field.Width))) return {TFileFailure::Changed, 0};
   }
   return FileSuccess;
@@ -153,7 +186,7 @@ TFileStatus TSavedGameFile::UndoAfterClose(TFileStatus Failure) {
   // again, and put the old bytes back only into the same file, as this save
   // left it (not after another save, or the game, wrote it meanwhile).
   const std::unique_ptr<TSystemFile> Again = NewSystemFile();
-  TFileStatus Reopened = Again->Open(Path, TAccess::ReadWrite);
+  TFileStatus Reopened = OpenWaiting(*Again, Path, TAccess::ReadWrite);
   if (Reopened.Ok() && Again->Seen().Identity != Saved.Identity) Reopened = {TFileFailure::Replaced, 0};
   else if (Reopened.Ok() && Again->Seen().Version != Saved.Version) Reopened = {TFileFailure::Changed, 0};
   else if (Reopened.Ok()) Reopened = RequireAsWritten(*Again);

@@ -5,12 +5,17 @@
 // (never creates, truncates or resizes one) and closes the file when it goes
 // out of scope, whatever path the caller took.
 //
+// While the file is busy (another save of these programs holds it, or on
+// Windows a program that does not share it), an open tries again a few
+// times, as NativeBusyWait of SystemFile.h says, before it gives up.
+//
 // Opened for a save, it is the file that was loaded or nothing, and the save
 // is one unit: it keeps the old bytes of every field it writes, and when a
 // later step fails (a write, the flush, the close) it puts them all back, so
 // that a failed save leaves the file as it was.
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,6 +25,7 @@
 
 #include "FileIdentity.h"
 #include "FileStatus.h"
+#include "SaveFields.h"
 #include "SystemFile.h"
 
 namespace savedgame {
@@ -29,6 +35,11 @@ namespace savedgame {
 // system's own back.
 using TSystemFileMaker = std::function<std::unique_ptr<TSystemFile>()>;
 void SetSystemFileMaker(TSystemFileMaker Maker);
+// How the pause between two tries at a busy file is taken: by really
+// waiting that long, unless a test has put its own in place (an empty Pause
+// puts the waiting back).
+using TBusyPause = std::function<void(std::chrono::milliseconds)>;
+void SetBusyPause(TBusyPause Pause);
 
 class TSavedGameFile {
  public:
@@ -46,15 +57,16 @@ class TSavedGameFile {
   // TooShort unless the file held at least MinimumLength bytes when opened.
   TFileStatus RequireLength(std::uint64_t MinimumLength) const;
 
-  // Read exactly Buffer.size() bytes at Offset.
-  TFileStatus ReadAt(std::uint64_t Offset, std::span<std::uint8_t> Buffer);
-  // Write one field (at most MaxWrite bytes) over the bytes at Offset. Its
-  // old bytes are read and kept first, and the file must still reach past
-  // the field (TooShort otherwise: a save never makes a file longer); should
-  // anything fail, every field written since the open gets its old bytes back.
-  TFileStatus WriteAt(std::uint64_t Offset, std::span<const std::uint8_t> Bytes);
-  static constexpr std::size_t MaxWrite = 32;  // more than any field of a saved game
-  static constexpr std::size_t MaxFields = 4;  // fields one save may write
+  // Read exactly Buffer.size() bytes at Offset. A file that ends before them
+  // was cut short since it was opened: IfEndedEarly says what that is to the
+  // caller (to a load, a read error).
+  TFileStatus ReadAt(std::uint64_t Offset, std::span<std::uint8_t> Buffer,
+                     const TFileStatus& IfEndedEarly = {TFileFailure::ReadError, 0});
+  // Write one field over the bytes there. Its old bytes are read and kept
+  // first, and the file must still reach past the field (TooShort otherwise:
+  // a save never makes a file longer); should anything fail, every field
+  // written since the open gets its old bytes back.
+  TFileStatus WriteAt(const TFieldWrite& Field);
 
   // Put what was written on the disk; should that fail, every field written
   // gets its old bytes back.

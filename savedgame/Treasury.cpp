@@ -30,9 +30,8 @@ TLoadedTreasury LoadTreasury(const std::string& FileName) {
 
 TFileStatus SaveTreasury(const std::string& FileName, TFileSeen& Loaded, std::int32_t Amount) {
   const std::array<std::uint8_t, 4> Bytes = EncodeTreasury(Amount);
-  const TFieldWrite Fields[] = {{TreasuryField.Offset, Bytes}};
   // The amount is typed by the user: how the rest of the file stands does not matter.
-  return WriteFields(FileName, Loaded, TreasuryFileMinimumLength, {}, Fields);
+  return WriteFields(FileName, Loaded, TreasuryFileMinimumLength, {}, TSaveWrites(WriteOf<TreasuryField>(Bytes)));
 }
 
 }  // namespace savedgame

@@ -84,24 +84,11 @@ bool ExtendedPath(const std::wstring& Path, std::wstring& Extended, TPathKind& K
   return true;
 }
 
-// Another program may hold the file for a moment without sharing it (a virus
-// scanner, a backup, the game finishing its own save): try a few times.
-HANDLE OpenWithRetries(const std::wstring& Path, DWORD DesiredAccess, DWORD ShareMode) {
-  constexpr int Attempts = 5;
-  constexpr DWORD Pause = 100;  // milliseconds
-  for (int Attempt = 1;; ++Attempt) {
-    // SECURITY_SQOS_PRESENT | SECURITY_ANONYMOUS: should the path have become
-    // a pipe since it was checked, its server cannot act as this user.
-    const HANDLE File = ::CreateFileW(Path.c_str(), DesiredAccess, ShareMode, nullptr, OPEN_EXISTING,
-                                      FILE_ATTRIBUTE_NORMAL | SECURITY_SQOS_PRESENT | SECURITY_ANONYMOUS, nullptr);
-    if (File != INVALID_HANDLE_VALUE) return File;
-    const DWORD Error = ::GetLastError();
-    if ((Error != ERROR_SHARING_VIOLATION && Error != ERROR_LOCK_VIOLATION) || Attempt == Attempts) {
-      ::SetLastError(Error);
-      return INVALID_HANDLE_VALUE;
-    }
-    ::Sleep(Pause);
-  }
+// SECURITY_SQOS_PRESENT | SECURITY_ANONYMOUS: should the path have become a
+// pipe since it was checked, its server cannot act as this user.
+HANDLE OpenExisting(const std::wstring& Path, DWORD DesiredAccess, DWORD ShareMode) {
+  return ::CreateFileW(Path.c_str(), DesiredAccess, ShareMode, nullptr, OPEN_EXISTING,
+                       FILE_ATTRIBUTE_NORMAL | SECURITY_SQOS_PRESENT | SECURITY_ANONYMOUS, nullptr);
 }
 
 bool IsFolderOrDevice(DWORD Attributes) { return (Attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) != 0; }
@@ -152,10 +139,10 @@ class TWindowsFile final : public TSystemFile {
     if (IsOpen()) ::CloseHandle(File);
   }
 
-  TFileStatus Open(const std::string& Path, TAccess Access) override;
+  TSystemAnswer Open(const std::string& Path, TAccess Access) override;
   TFileSeen Seen() const override { return Opened; }
   TFileStatus Look(TFileSeen& Now) override;
-  TFileStatus ReadAt(std::uint64_t Offset, std::span<std::uint8_t> Buffer) override;
+  TSystemAnswer ReadAt(std::uint64_t Offset, std::span<std::uint8_t> Buffer) override;
   TFileStatus WriteAt(std::uint64_t Offset, std::span<const std::uint8_t> Bytes, std::size_t& Done) override;
   TFileStatus Flush() override;
   TFileStatus Close() override;
@@ -168,7 +155,7 @@ class TWindowsFile final : public TSystemFile {
   TFileSeen Opened;
 };
 
-TFileStatus TWindowsFile::Open(const std::string& Path, TAccess Access) {
+TSystemAnswer TWindowsFile::Open(const std::string& Path, TAccess Access) {
   if (IsOpen()) return SystemFailure(TFileFailure::CannotOpen, ERROR_BUSY);  // one file per object
   std::wstring Wide;
   std::wstring Extended;
@@ -176,11 +163,11 @@ TFileStatus TWindowsFile::Open(const std::string& Path, TAccess Access) {
   if (!Utf16(Path, Wide) || !ExtendedPath(Wide, Extended, Kind)) return LastError(TFileFailure::CannotOpen);
   // Look before opening: opening a device or a pipe can act by itself. The
   // open file is checked again below, since the path may change in between.
-  if (Kind == TPathKind::DeviceNamespace) return {TFileFailure::DevicePath, 0};
-  if (Kind == TPathKind::Device) return {TFileFailure::NotRegularFile, 0};
+  if (Kind == TPathKind::DeviceNamespace) return TFileStatus{TFileFailure::DevicePath, 0};
+  if (Kind == TPathKind::Device) return TFileStatus{TFileFailure::NotRegularFile, 0};
   const DWORD Attributes = ::GetFileAttributesW(Extended.c_str());
   if (Attributes == INVALID_FILE_ATTRIBUTES) return LastError(TFileFailure::CannotOpen);
-  if (IsFolderOrDevice(Attributes)) return {TFileFailure::NotRegularFile, 0};
+  if (IsFolderOrDevice(Attributes)) return TFileStatus{TFileFailure::NotRegularFile, 0};
   if (IsReadOnlyForWriting(Attributes, Access)) return SystemFailure(TFileFailure::CannotOpen, ERROR_ACCESS_DENIED);
 
   // A load shares everything, so that it can read whatever another program
@@ -192,8 +179,16 @@ TFileStatus TWindowsFile::Open(const std::string& Path, TAccess Access) {
   const DWORD DesiredAccess = Access == TAccess::Read ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
   const DWORD ShareMode = Access == TAccess::Read ? FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE
                                                   : FILE_SHARE_READ;
-  File = OpenWithRetries(Extended, DesiredAccess, ShareMode);
-  if (!IsOpen()) return LastError(TFileFailure::CannotOpen);
+  File = OpenExisting(Extended, DesiredAccess, ShareMode);
+  if (!IsOpen()) {
+    // Another program holds the file without sharing it as asked, or has
+    // locked a part of it: a virus scanner, a backup, the game finishing its
+    // own save, or another save of these programs.
+    const DWORD Error = ::GetLastError();
+    const TFileStatus Refusal = SystemFailure(TFileFailure::CannotOpen, static_cast<int>(Error));
+    if (Error == ERROR_SHARING_VIOLATION || Error == ERROR_LOCK_VIOLATION) return TSystemAnswer::Busy(Refusal);
+    return Refusal;
+  }
   const TFileStatus Status = Describe(Access);
   if (!Status.Ok()) {
     ::CloseHandle(File);  // nothing was written
@@ -258,17 +253,17 @@ TFileStatus TWindowsFile::Look(TFileSeen& Now) {
   return FileSuccess;
 }
 
-TFileStatus TWindowsFile::ReadAt(std::uint64_t Offset, std::span<std::uint8_t> Buffer) {
+TSystemAnswer TWindowsFile::ReadAt(std::uint64_t Offset, std::span<std::uint8_t> Buffer) {
   std::size_t Done = 0;
   while (Done < Buffer.size()) {
     OVERLAPPED Where = At(Offset + Done);
     DWORD Count = 0;
     if (!::ReadFile(File, Buffer.data() + Done, Chunk(Buffer.size() - Done), &Count, &Where)) {
       const DWORD Error = ::GetLastError();
-      if (Error == ERROR_HANDLE_EOF) return {TFileFailure::ReadError, 0};  // the file ended early
+      if (Error == ERROR_HANDLE_EOF) return TSystemAnswer::EndedEarly();
       return SystemFailure(TFileFailure::ReadError, static_cast<int>(Error));
     }
-    if (Count == 0) return {TFileFailure::ReadError, 0};
+    if (Count == 0) return TSystemAnswer::EndedEarly();
     Done += Count;
   }
   return FileSuccess;
@@ -304,6 +299,8 @@ TFileStatus TWindowsFile::Close() {
 }  // namespace
 
 std::unique_ptr<TSystemFile> NewNativeFile() { return std::make_unique<TWindowsFile>(); }
+
+const TBusyWait NativeBusyWait{5, std::chrono::milliseconds(100)};
 
 TFileStatus SystemFailure(TFileFailure Failure, int OsError) {
   TFileStatus Status{Failure, OsError};

@@ -32,7 +32,8 @@ class TOpenDialog {
   QString ChosenFile;
 };
 
-// A chosen path in the bytes that the file system takes.
+// A chosen path in the form that the saved-game library takes (its path
+// contract is in savedgame/SystemFile.h).
 std::string PathForTheSystem(const QString& Path);
 
 }  // namespace window

@@ -36,6 +36,7 @@ using testsupport::TTempDir;
 namespace {
 
 constexpr const char* NoReuse = "this file system gave the new file another number";
+constexpr const char* NoBirthTime = "the file layer reads no birth time here: the device and the inode alone tell";
 
 // The game's newer save: other bytes all over, the editors' fields too.
 TGameImage NewerGame() { return TGameImage(GameFileLength + 7).Set(0, {9, 9, 9}).Set(TreasuryField.Offset, {1, 2, 3, 4}); }
@@ -232,6 +233,7 @@ TEST(FileChanges, ANewFileUnderTheNumberOfTheLoadedOneIsAnotherFile) {
   TGameImage(GameFileLength).WriteTo(Path);
   TLoadedRace Race = LoadRace(Path);
   TLoadedTreasury Treasury = LoadTreasury(Path);
+  if (!testsupport::BirthTimeTells()) GTEST_SKIP() << NoBirthTime;
   if (!testsupport::WriteAnewUnderTheSameNumber(Path, NewerGame())) GTEST_SKIP() << NoReuse;
 
   EXPECT_EQ(SaveRace(Path, Race.File, Race.Bytes, Race.Settings, -3), Replaced);
@@ -310,6 +312,33 @@ TEST(FileChanges, ASaveThatFailsLateNeverUndoesAnotherThatRanMeanwhile) {
   EXPECT_EQ(ReadWholeFile(Path), WithAmount(Image, 7).Bytes());
 }
 
+TEST(FileChanges, ALoadWhileASaveRunsLeavesTheSavesHoldInPlace) {
+  // Just before a save's flush, the same program loads the file and lets it
+  // go again: the save still holds it against another program's save, and
+  // lets it go, with every file it opened, once it is done.
+  TTempDir Dir;
+  const std::string Path = Dir.File("GAME.GAM");
+  const TGameImage Image(GameFileLength);
+  Image.WriteTo(Path);
+  TFileSeen Loaded = LoadTreasury(Path).File;
+  const int Handles = testsupport::OpenDescriptorCount();
+  bool LoadedMeanwhile = false;
+  bool HeldByAnother = true;
+  {
+    TFailingFiles During({TStep::Flush, 1, TStepFault::RunsAsUsual, 0, [&] {
+                            LoadedMeanwhile = LoadRace(Path).Status.Ok();
+                            HeldByAnother = THeldForSaving(Path).Held();
+                          }});
+    EXPECT_TRUE(SaveTreasury(Path, Loaded, TypedAmount).Ok());
+    EXPECT_TRUE(During.Happened());
+  }
+  EXPECT_TRUE(LoadedMeanwhile);
+  EXPECT_FALSE(HeldByAnother) << "another program's save could hold the file while this one ran";
+  EXPECT_EQ(testsupport::OpenDescriptorCount(), Handles) << "a file was left open";
+  EXPECT_TRUE(THeldForSaving(Path).Held()) << "the save still holds the file";
+  EXPECT_EQ(ReadWholeFile(Path), WithAmount(Image, TypedAmount).Bytes());
+}
+
 TEST(FileChanges, TheUndoAfterAFailedCloseWritesOnlyIntoTheFileAsTheSaveLeftIt) {
   // Between the failed close, which lets the file go, and the undo's open;
   // with the system's clock, and with one that never moves, where only the
@@ -368,6 +397,7 @@ TEST(FileChanges, TheUndoAfterAFailedCloseWritesOnlyIntoTheFileAsTheSaveLeftIt) 
       TFileFailure Undo = Case.Undo;
       if (Clock == TFileClock::Frozen) Undo = TFileFailure::Changed;
       else if (testsupport::CreationTimeFollowsWrites()) Undo = TFileFailure::Replaced;
+      else if (!testsupport::BirthTimeTells()) Undo = TFileFailure::Changed;
       EXPECT_EQ(Status, (TFileStatus{TFileFailure::CloseError, testsupport::IoError, Undo, 0}));
       EXPECT_TRUE(Status.PartlyChanged());
       EXPECT_EQ(ReadWholeFile(Path), Case.Left().Bytes());

@@ -6,6 +6,8 @@
 // old bytes back fails too, the status says that the file may be changed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "FailingFiles.h"
@@ -21,6 +23,7 @@ using testsupport::TBytes;
 using testsupport::TFailingFiles;
 using testsupport::TFileFault;
 using testsupport::TGameImage;
+using testsupport::THeldForSaving;
 using testsupport::TStep;
 using testsupport::TStepFault;
 using testsupport::TTempDir;
@@ -201,4 +204,57 @@ TEST(FileFaults, WhenTheOldBytesCannotGoBackTheStatusSaysTheFileMayBeChanged) {
                                                   .Set(NegativeBalanceMarkerA.Offset, {NegativeBalanceMarkerAValue})
                                                   .Set(RaceRecord.Offset, TBytes(Record.begin(), Record.end()))
                                                   .Bytes());
+}
+
+TEST(FileFaults, ASaveWaitsForABusyFileUpToTheLimitOfItsTries) {
+  // Another save of these programs holds the file (on Windows: a program
+  // that lets others only read it), for real, through the first Busy tries
+  // of a save's open, and lets it go just before the next; the pauses
+  // between the tries take no time here.
+  const int Limit = NativeBusyWait.Attempts;
+  ASSERT_GT(Limit, 2);
+  TRaceSettings Race;
+  Race.Govt = 3;
+  Race.Trader = true;
+  const TRaceRecordBytes Record = EncodeRaceRecord(Race);
+  const std::int32_t Amount = 41;
+  for (const int Busy : {0, 1, 2, Limit - 1, Limit}) {
+    for (const bool Racing : {true, false}) {
+      SCOPED_TRACE(std::string(Racing ? "race save" : "treasury save") + ", busy at " + std::to_string(Busy) +
+                   " of " + std::to_string(Limit) + " tries");
+      TTempDir Dir;
+      const std::string Path = Dir.File("GAME.GAM");
+      const TGameImage Image(testsupport::GameFileLength);
+      Image.WriteTo(Path);
+      TLoadedRace Loaded = LoadRace(Path);
+      std::optional<THeldForSaving> Other;
+      if (Busy > 0) {
+        Other.emplace(Path);
+        ASSERT_TRUE(Other->Held());
+      }
+      const testsupport::TPausesAtOnce Pauses;
+      TFileStatus Status;
+      {
+        TFailingFiles Freeing({TStep::Open, Busy + 1, TStepFault::RunsAsUsual, 0, [&Other] { Other.reset(); }});
+        Status = Racing ? SaveRace(Path, Loaded.File, Loaded.Bytes, Race, -1)
+                        : SaveTreasury(Path, Loaded.File, Amount);
+        EXPECT_EQ(Freeing.Steps(TStep::Open), std::min(Busy + 1, Limit));
+      }
+      const int Tries = std::min(Busy + 1, Limit);
+      EXPECT_EQ(Pauses.Pauses(), std::vector(static_cast<std::size_t>(Tries - 1), NativeBusyWait.Pause));
+      if (Busy < Limit) {
+        EXPECT_TRUE(Status.Ok()) << FullReason(Status);
+        const TGameImage Saved =
+            Racing ? TGameImage(Image)
+                         .Set(NegativeBalanceMarkerA.Offset, {NegativeBalanceMarkerAValue})
+                         .Set(RaceRecord.Offset, Bytes(Record))
+                         .Set(NegativeBalanceMarkerB.Offset, {NegativeBalanceMarkerBValue})
+                   : TGameImage(Image).Set(TreasuryField.Offset, {Amount, 0, 0, 0});
+        EXPECT_EQ(testsupport::ReadWholeFile(Path), Saved.Bytes());
+      } else {
+        EXPECT_EQ(Status, THeldForSaving::Refusal());
+        EXPECT_EQ(testsupport::ReadWholeFile(Path), Image.Bytes());
+      }
+    }
+  }
 }

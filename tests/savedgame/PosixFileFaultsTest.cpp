@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Linux file layer's own calls, each made to fail, be interrupted or move
-// fewer bytes (fault injection): the caller is told, an interrupted call is
+// The POSIX file layer's own calls, each made to fail, be interrupted or move
+// fewer bytes (fault injection), in the form it was built in (Linux's, or the
+// portable one that macOS and the BSDs build): the caller is told, an interrupted call is
 // made again, a short transfer goes on, and no descriptor is left open. The
 // outcome of a failing step as the library sees it, on every system, is in
 // FileFaultsTest.cpp.
@@ -27,6 +28,12 @@ using testsupport::TFault;
 using testsupport::TFaultKind;
 using testsupport::TGameImage;
 using testsupport::TTempDir;
+
+// The tables know two forms: Linux's (a handle that opens nothing, statx)
+// and the portable one (neither).
+#if defined(EDITORS_HAVE_O_PATH) != defined(EDITORS_HAVE_STATX)
+#error "a file layer with only one of O_PATH and statx: its calls are in no table here"
+#endif
 
 namespace {
 
@@ -69,6 +76,7 @@ auto RunWithFault(const TFault& Fault, TOperation Operation) {
 }  // namespace
 
 TEST(PosixFileCalls, ALoadReportsEveryFailingCallAndGetsOverInterruptsAndShortReads) {
+#ifdef EDITORS_HAVE_O_PATH
   // A load: a handle that opens nothing (O_PATH) and its fstat, the open of
   // that same file through it, the handle's close, a statx of the open file,
   // a pread per field, the close.
@@ -86,6 +94,23 @@ TEST(PosixFileCalls, ALoadReportsEveryFailingCallAndGetsOverInterruptsAndShortRe
       {{TCall::Pread, 2, TFaultKind::ShortThenFail}, TFileFailure::ReadError},
       {{TCall::Close, 2}, TFileFailure::CloseError},
   };
+#else
+  // A load in the portable form: the path resolved and its last name looked
+  // at (neither wrapped), the open, an fstat of the open file (a regular
+  // file?) and another once it is ready (which file?), a pread per field,
+  // the close.
+  const TFaultCase Cases[] = {
+      {{TCall::Open, 1, TFaultKind::Fail, EACCES}, TFileFailure::CannotOpen},
+      {{TCall::Open, 1, TFaultKind::Interrupt}, Ok},
+      {{TCall::Fstat, 1}, TFileFailure::CannotOpen},
+      {{TCall::Fstat, 2}, TFileFailure::CannotOpen},
+      {{TCall::Pread, 1}, TFileFailure::ReadError},
+      {{TCall::Pread, 1, TFaultKind::Interrupt}, Ok},
+      {{TCall::Pread, 1, TFaultKind::Short}, Ok},
+      {{TCall::Pread, 2, TFaultKind::ShortThenFail}, TFileFailure::ReadError},
+      {{TCall::Close, 1}, TFileFailure::CloseError},
+  };
+#endif
   TTempDir Dir;
   const std::string Path = Dir.File("GAME.GAM");
   TRaceSettings Race;
@@ -121,7 +146,9 @@ TEST(PosixFileCalls, ARaceSaveReportsEveryFailingCallAndGetsOverInterruptsAndSho
   // for marker A, the record and marker B in turn, a pread of the old bytes,
   // a statx (the file still reaches past the field) and the pwrite; the
   // flush; a statx (the file as the save left it); the close. Whatever fails after the first write, the old bytes of every
-  // field written go back and are flushed again.
+  // field written go back and are flushed again. (In the portable form an
+  // fstat for each statx, after the open's own.)
+#ifdef EDITORS_HAVE_O_PATH
   const TFaultCase Cases[] = {
       {{TCall::OpenPath, 1, TFaultKind::Fail, EACCES}, TFileFailure::CannotOpen},
       {{TCall::Fstat, 1}, TFileFailure::CannotOpen},
@@ -143,6 +170,26 @@ TEST(PosixFileCalls, ARaceSaveReportsEveryFailingCallAndGetsOverInterruptsAndSho
       // to put the old bytes back.
       {{TCall::Close, 2}, TFileFailure::CloseError},
   };
+#else
+  const TFaultCase Cases[] = {
+      {{TCall::Open, 1, TFaultKind::Fail, EROFS}, TFileFailure::CannotOpen},
+      {{TCall::Open, 1, TFaultKind::Interrupt}, Ok, 3},
+      {{TCall::Fstat, 1}, TFileFailure::CannotOpen},
+      {{TCall::Fstat, 2}, TFileFailure::CannotOpen},
+      {{TCall::Pread, 1}, TFileFailure::ReadError},
+      {{TCall::Fstat, 3}, TFileFailure::ReadError},
+      {{TCall::Pwrite, 1, TFaultKind::Fail, ENOSPC}, TFileFailure::WriteError},
+      {{TCall::Pwrite, 1, TFaultKind::Interrupt}, Ok, 3},
+      {{TCall::Pwrite, 2, TFaultKind::ShortThenFail}, TFileFailure::WriteError},
+      {{TCall::Pwrite, 2, TFaultKind::Short}, Ok, 3},
+      {{TCall::Fstat, 5}, TFileFailure::ReadError},
+      {{TCall::Pwrite, 3, TFaultKind::Fail, ENOSPC}, TFileFailure::WriteError},
+      {{TCall::Fdatasync, 1}, TFileFailure::FlushError},
+      {{TCall::Fdatasync, 1, TFaultKind::Interrupt}, Ok, 3},
+      {{TCall::Fstat, 6}, TFileFailure::ReadError},
+      {{TCall::Close, 1}, TFileFailure::CloseError},
+  };
+#endif
   TRaceSettings Race;
   Race.Govt = 7;
   Race.Warlord = true;

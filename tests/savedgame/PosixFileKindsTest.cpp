@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Loads and saves of what is not a saved game on Linux: a FIFO, a device, a
-// read-only file for a user who may not write it; the system's own words; a
+// read-only file for a user who may not write it; a game behind symlinks; the system's own words; a
 // file cut short during a save, and a FIFO swapped in during the open.
 #include <gtest/gtest.h>
 
@@ -15,8 +15,11 @@
 #include <unistd.h>
 
 #include "FailingFiles.h"
+#ifdef EDITORS_FAULT_INJECTION
 #include "FaultInjection.h"
+#endif
 #include "GameFiles.h"
+#include "RaceRecordCodec.h"
 #include "SystemFile.h"
 #include "Transfers.h"
 
@@ -32,12 +35,17 @@ using testsupport::Transfers;
 namespace {
 
 // Runs Transfer on what is not a regular file: it must be refused without
-// being opened at all, since opening a device or a FIFO can act by itself.
+// being opened at all, since opening a device or a FIFO can act by itself
+// (counted where the linker wraps the calls).
 TFileStatus RunUnopened(const TTransfer& Transfer, const std::string& Path) {
+#ifdef EDITORS_FAULT_INJECTION
   const testsupport::TArmedFault Counting({testsupport::TCall::Open, 1000});
   const TFileStatus Status = Transfer.Run(Path);
   EXPECT_EQ(Counting.Calls(testsupport::TCall::Open), 0) << Path << " was opened";
   return Status;
+#else
+  return Transfer.Run(Path);
+#endif
 }
 
 // Fails the test when a refused transfer takes more than a few seconds (a FIFO
@@ -87,6 +95,39 @@ TEST(SavedGameFiles, RefusesWhatIsNotASavedGameAndLeavesItAsItWas) {
     EXPECT_EQ(Transfer.Run(Empty).Failure, TFileFailure::TooShort);
     EXPECT_EQ(std::filesystem::file_size(Empty), 0u);
   }
+}
+
+TEST(SavedGameFiles, ASavedGameIsLoadedAndSavedThroughSymlinks) {
+  // Each path leads to the same game through links: every transfer goes
+  // into the game itself, and every link stays a link.
+  namespace fs = std::filesystem;
+  TTempDir Dir;
+  fs::create_directory(Dir.File("games"));
+  const std::string Game = Dir.File("games/GAME.GAM");
+  const TGameImage Image(GameFileLength);
+  Image.WriteTo(Game);
+  fs::create_symlink(Game, Dir.File("LINK.GAM"));
+  fs::create_symlink(Dir.File("LINK.GAM"), Dir.File("LINKED-LINK.GAM"));
+  fs::create_symlink("games/GAME.GAM", Dir.File("RELATIVE.GAM"));
+  fs::create_directory_symlink("games", Dir.File("linked-folder"));
+  const TRaceRecordBytes Record = EncodeRaceRecord(TRaceSettings{});
+  const TBytes Saved = TGameImage(Image)  // as the transfers' saves leave it
+                           .Set(NegativeBalanceMarkerA.Offset, {NegativeBalanceMarkerAValue})
+                           .Set(RaceRecord.Offset, TBytes(Record.begin(), Record.end()))
+                           .Set(NegativeBalanceMarkerB.Offset, {NegativeBalanceMarkerBValue})
+                           .Set(TreasuryField.Offset, {7, 0, 0, 0})
+                           .Bytes();
+  for (const char* Name : {"LINK.GAM", "LINKED-LINK.GAM", "RELATIVE.GAM", "linked-folder/GAME.GAM"}) {
+    SCOPED_TRACE(Name);
+    Image.WriteTo(Game);
+    for (const TTransfer& Transfer : Transfers) {
+      SCOPED_TRACE(Transfer.Name);
+      EXPECT_EQ(Transfer.Run(Dir.File(Name)), FileSuccess);
+    }
+    EXPECT_EQ(ReadWholeFile(Game), Saved);
+  }
+  for (const char* Link : {"LINK.GAM", "LINKED-LINK.GAM", "RELATIVE.GAM", "linked-folder"})
+    EXPECT_TRUE(fs::is_symlink(Dir.File(Link))) << Link;
 }
 
 TEST(SavedGameFiles, AReadOnlyFileCanBeLoadedButNotSaved) {

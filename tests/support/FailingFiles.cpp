@@ -62,14 +62,16 @@ class TFrozenClockFile final : public savedgame::TSystemFile {
  public:
   explicit TFrozenClockFile(std::unique_ptr<savedgame::TSystemFile> Inner) : Real(std::move(Inner)) {}
 
-  TFileStatus Open(const std::string& Path, savedgame::TAccess Access) override { return Real->Open(Path, Access); }
+  savedgame::TSystemAnswer Open(const std::string& Path, savedgame::TAccess Access) override {
+    return Real->Open(Path, Access);
+  }
   savedgame::TFileSeen Seen() const override { return Frozen(Real->Seen()); }
   TFileStatus Look(savedgame::TFileSeen& Now) override {
     const TFileStatus Status = Real->Look(Now);
     Now = Frozen(Now);
     return Status;
   }
-  TFileStatus ReadAt(std::uint64_t Offset, std::span<std::uint8_t> Buffer) override {
+  savedgame::TSystemAnswer ReadAt(std::uint64_t Offset, std::span<std::uint8_t> Buffer) override {
     return Real->ReadAt(Offset, Buffer);
   }
   TFileStatus WriteAt(std::uint64_t Offset, std::span<const std::uint8_t> Bytes, std::size_t& Done) override {
@@ -99,7 +101,7 @@ class TFailingFile final : public savedgame::TSystemFile {
   TFailingFile(std::shared_ptr<TFailingFiles::TState> Shared, TFileClock Clock)
       : Real(NewFile(Clock)), State(std::move(Shared)) {}
 
-  TFileStatus Open(const std::string& Path, savedgame::TAccess Access) override {
+  savedgame::TSystemAnswer Open(const std::string& Path, savedgame::TAccess Access) override {
     if (auto Failure = State->Next(TStep::Open, TFileFailure::CannotOpen)) return Failure->Failure;
     return Real->Open(Path, Access);
   }
@@ -108,7 +110,7 @@ class TFailingFile final : public savedgame::TSystemFile {
     if (auto Failure = State->Next(TStep::Look, TFileFailure::ReadError)) return Failure->Failure;
     return Real->Look(Now);
   }
-  TFileStatus ReadAt(std::uint64_t Offset, std::span<std::uint8_t> Buffer) override {
+  savedgame::TSystemAnswer ReadAt(std::uint64_t Offset, std::span<std::uint8_t> Buffer) override {
     if (auto Failure = State->Next(TStep::Read, TFileFailure::ReadError)) return Failure->Failure;
     return Real->ReadAt(Offset, Buffer);
   }
@@ -172,6 +174,20 @@ TFrozenFileClock::TFrozenFileClock() {
 }
 
 TFrozenFileClock::~TFrozenFileClock() { savedgame::SetSystemFileMaker({}); }
+
+TPausesAtOnce::TPausesAtOnce() {
+  savedgame::SetBusyPause([this](std::chrono::milliseconds Pause) {
+    const std::lock_guard<std::mutex> Guard(Lock);
+    Taken.push_back(Pause);
+  });
+}
+
+TPausesAtOnce::~TPausesAtOnce() { savedgame::SetBusyPause({}); }
+
+std::vector<std::chrono::milliseconds> TPausesAtOnce::Pauses() const {
+  const std::lock_guard<std::mutex> Guard(Lock);
+  return Taken;
+}
 
 int TFailingFiles::Steps(TStep Step) const { return State->Count(Step); }
 

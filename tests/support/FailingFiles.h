@@ -6,10 +6,13 @@
 // with one step made to fail, or something done just before it, put in place
 // through the library's maker of system files. For the faults that a real
 // file cannot be made to show on demand (an I/O error at the flush, a close
-// that fails, a reopen that fails), and for moments a test must act in.
+// that fails, a reopen that fails), and for moments a test must act in; and
+// pauses between the tries at a busy file that take no time.
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -74,6 +77,22 @@ class TFrozenFileClock {
   ~TFrozenFileClock();
   TFrozenFileClock(const TFrozenFileClock&) = delete;
   TFrozenFileClock& operator=(const TFrozenFileClock&) = delete;
+};
+
+// While it lives, the pauses between the tries at a busy file take no time:
+// they are only counted, each with the time it would have waited.
+class TPausesAtOnce {
+ public:
+  TPausesAtOnce();
+  ~TPausesAtOnce();
+  TPausesAtOnce(const TPausesAtOnce&) = delete;
+  TPausesAtOnce& operator=(const TPausesAtOnce&) = delete;
+
+  std::vector<std::chrono::milliseconds> Pauses() const;
+
+ private:
+  mutable std::mutex Lock;
+  std::vector<std::chrono::milliseconds> Taken;
 };
 
 }  // namespace testsupport

@@ -11,10 +11,14 @@
 extern "C" {
 int __real_open(const char* Path, int Flags, ...);
 int __real_fstat(int Fd, struct stat* Info);
+#ifdef EDITORS_HAVE_STATX
 int __real_statx(int Dir, const char* Path, int Flags, unsigned int Mask, struct statx* Info);
+#endif
 ssize_t __real_pread(int Fd, void* Buffer, size_t Count, off_t Offset);
 ssize_t __real_pwrite(int Fd, const void* Buffer, size_t Count, off_t Offset);
+#ifdef EDITORS_HAVE_FDATASYNC
 int __real_fdatasync(int Fd);
+#endif
 int __real_close(int Fd);
 }
 
@@ -119,7 +123,12 @@ int __wrap_open(const char* Path, int Flags, ...) {
     Mode = static_cast<mode_t>(va_arg(Arguments, int));
     va_end(Arguments);
   }
-  if (const int Error = Next((Flags & O_PATH) ? TCall::OpenPath : TCall::Open).Error) return Failed(Error);
+#ifdef O_PATH
+  const TCall Call = (Flags & O_PATH) ? TCall::OpenPath : TCall::Open;
+#else
+  const TCall Call = TCall::Open;
+#endif
+  if (const int Error = Next(Call).Error) return Failed(Error);
   return __real_open(Path, Flags, Mode);
 }
 
@@ -128,10 +137,12 @@ int __wrap_fstat(int Fd, struct stat* Info) {
   return __real_fstat(Fd, Info);
 }
 
+#ifdef EDITORS_HAVE_STATX
 int __wrap_statx(int Dir, const char* Path, int Flags, unsigned int Mask, struct statx* Info) {
   if (const int Error = Next(TCall::Statx).Error) return Failed(Error);
   return __real_statx(Dir, Path, Flags, Mask, Info);
 }
+#endif
 
 ssize_t __wrap_pread(int Fd, void* Buffer, size_t Count, off_t Offset) {
   const TVerdict Verdict = Next(TCall::Pread);
@@ -145,10 +156,12 @@ ssize_t __wrap_pwrite(int Fd, const void* Buffer, size_t Count, off_t Offset) {
   return __real_pwrite(Fd, Buffer, Verdict.Short ? Shortened(Count) : Count, Offset);
 }
 
+#ifdef EDITORS_HAVE_FDATASYNC
 int __wrap_fdatasync(int Fd) {
   if (const int Error = Next(TCall::Fdatasync).Error) return Failed(Error);
   return __real_fdatasync(Fd);
 }
+#endif
 
 int __wrap_close(int Fd) {
   const int Error = Next(TCall::Close).Error;

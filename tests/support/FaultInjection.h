@@ -1,12 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Failing system calls, for tests of the Linux file layer itself (an
+// Failing system calls, for tests of the POSIX file layer itself (an
 // interrupted call, a short transfer, a call of its own that fails); the
 // faults of a file as the library sees it are in FailingFiles.h, on every
 // system. Test programs built with it are linked with --wrap for each system
-// call below, so that the library's calls pass through here; with no fault
-// armed they go straight to the real calls.
+// call below that the file layer makes as it was built (statx and fdatasync
+// where it uses them), so that the library's calls pass through here; with
+// no fault armed they go straight to the real calls. Only where the linker
+// wraps calls (not Apple's): add_fault_injection of tests/CMakeLists.txt
+// defines EDITORS_FAULT_INJECTION there.
 
 #include <cerrno>
 #include <string>

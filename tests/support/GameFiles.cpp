@@ -34,6 +34,15 @@ savedgame::TFileSeen SeenOf(const std::string& Path) {
 
 savedgame::TFileIdentity IdentityOf(const std::string& Path) { return SeenOf(Path).Identity; }
 
+bool BirthTimeTells() {
+  static const bool Tells = [] {
+    TTempDir Dir;
+    TGameImage(16).WriteTo(Dir.File("PROBE"));
+    return IdentityOf(Dir.File("PROBE")).Born != 0;
+  }();
+  return Tells;
+}
+
 savedgame::TRaceBytes RaceBytesOf(const std::string& Path) {
   using namespace savedgame;
   // Through the system's own file, which refuses what is not a regular file unopened.

@@ -86,6 +86,11 @@ savedgame::TRaceBytes RaceBytesOf(const std::string& Path);
 // another file to a save.
 bool CreationTimeFollowsWrites();
 
+// Whether the file layer, as built, tells a new file under the number of a
+// deleted one from it by a time of its birth (or wine's creation time): not
+// in the POSIX layer's portable form on Linux, where fstat gives none.
+bool BirthTimeTells();
+
 // Changes what the system keeps of the file beside its bytes, as chmod does
 // on Linux (a permission of its group) and a backup program setting the
 // archive attribute on Windows; false where the file system keeps none
