@@ -13,10 +13,12 @@ source "$(dirname "$0")/release-test-support.sh"
 clone=$work/refused
 keys=$work/refusal-keys
 scratch=$work/refusal-tmp  # the releases' TMPDIR
+homes=()  # the gpg homes made, which may lie outside $keys
 cleanup() {
   local home
-  for home in "$keys/gnupg" "$keys/warm-gnupg"; do
+  for home in "${homes[@]}"; do
     [ -d "$home" ] && GNUPGHOME=$home gpgconf --kill gpg-agent 2>/dev/null || true
+    rm -rf "$home"
   done
   rm -rf "$clone" "$keys" "$scratch"
 }
@@ -31,8 +33,9 @@ echo "$wrong" >"$keys/wrong-password"
 openssl req -x509 -newkey rsa:2048 -nodes -keyout "$keys/key.pem" -out "$keys/cert.pem" -days 2 \
   -subj "/CN=Refusal test" 2>/dev/null
 openssl pkcs12 -export -in "$keys/cert.pem" -inkey "$keys/key.pem" -out "$keys/cert.p12" -passout "file:$keys/password"
-export GNUPGHOME=$keys/gnupg
-mkdir -m 700 "$GNUPGHOME"
+GNUPGHOME=$(new_gnupg_home "$keys/gnupg")
+export GNUPGHOME
+homes+=("$GNUPGHOME")
 # The agent keeps no passphrase, so that the wrong one is really tried.
 printf 'default-cache-ttl 0\nmax-cache-ttl 0\nallow-loopback-pinentry\n' >"$GNUPGHOME/gpg-agent.conf"
 gpg --batch --pinentry-mode loopback --passphrase-file "$keys/password" --quick-generate-key "Refusal test <refusal@example.invalid>" ed25519 sign 1d 2>/dev/null
@@ -62,8 +65,8 @@ refused "a wrong passphrase" RELEASE_OPENPGP_KEY=refusal@example.invalid RELEASE
 
 # The user's agent warm: it has just signed with the right passphrase and
 # keeps it (as it does by default), so that it would sign again unasked.
-warm=$keys/warm-gnupg
-mkdir -m 700 "$warm"
+warm=$(new_gnupg_home "$keys/warm-gnupg")
+homes+=("$warm")
 GNUPGHOME=$warm gpg --batch --pinentry-mode loopback --passphrase-file "$keys/password" \
   --quick-generate-key "Warm agent test <warm@example.invalid>" ed25519 sign 1d 2>/dev/null
 GNUPGHOME=$warm gpg --batch --pinentry-mode loopback --passphrase-file "$keys/password" --local-user warm@example.invalid \

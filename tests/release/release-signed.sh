@@ -26,8 +26,16 @@ openssl req -x509 -newkey rsa:2048 -nodes -keyout "$keys/codesign-key.pem" -out 
   -subj "/CN=Release test signer" -addext "extendedKeyUsage=codeSigning" -addext "keyUsage=digitalSignature" 2>/dev/null
 openssl pkcs12 -export -in "$keys/codesign.pem" -inkey "$keys/codesign-key.pem" -out "$keys/codesign.p12" \
   -passout "file:$keys/codesign-password"
-export GNUPGHOME=$keys/gnupg
-mkdir -m 700 "$GNUPGHOME"
+GNUPGHOME=$(new_gnupg_home "$keys/gnupg")
+export GNUPGHOME
+# The uninstaller is made inside the installer: installed, below, to be looked at.
+prefix=$build/wineprefix-signed-release
+cleanup() {
+  gpgconf --kill gpg-agent 2>/dev/null || true
+  rm -rf "$GNUPGHOME"
+  forget_wine_prefix "$prefix"
+}
+trap cleanup EXIT
 printf 'allow-loopback-pinentry\n' >"$GNUPGHOME/gpg-agent.conf"
 gpg --batch --pinentry-mode loopback --passphrase-file "$keys/openpgp-passphrase" \
   --quick-generate-key "Release test <release-test@example.invalid>" ed25519 sign 1d 2>/dev/null
@@ -47,7 +55,10 @@ signer=$(gpg --batch --status-fd 1 --verify "$released/SHA256SUMS.asc" "$release
 [ "$signer" = "$fingerprint" ] || { cat "$work/gpg.log"; fail "SHA256SUMS.asc does not verify as a signature of $fingerprint"; }
 # The release's own keyring went with it, and so did its agent.
 [ -z "$(ls -A "$work/signed/tmp")" ] || fail "the signed release left $(ls "$work/signed/tmp") behind"
-! pgrep -f "$work/signed/tmp/" >/dev/null || fail "the release's own gpg-agent is still running"
+release_keyring=$(sed -n "s/^Signing SHA256SUMS with the OpenPGP key .*: //p" "$work/signed.log")
+[ -n "$release_keyring" ] || fail "the signed release did not say where its own keyring was"
+[ ! -e "$release_keyring" ] || fail "the signed release left its keyring $release_keyring behind"
+! pgrep -f -- "$release_keyring" >/dev/null || fail "the release's own gpg-agent is still running"
 rmdir "$work/signed/tmp"
 
 verify() {
@@ -62,14 +73,7 @@ folder=$work/signed/$(basename "$zip" .zip)
 mapfile -t binaries < <(find "$folder" -type f \( -name '*.exe' -o -name '*.dll' \) | sort)
 printf '%s\n' "${binaries[@]}" | grep -q '/platforms/qwindows\.dll$' || fail "no platforms/qwindows.dll in the zip"
 for binary in "${binaries[@]}"; do verify "$binary"; done
-# The uninstaller is made inside the installer: installed to be looked at.
-prefix=$build/wineprefix-signed-release
-cleanup() {
-  gpgconf --kill gpg-agent 2>/dev/null || true
-  forget_wine_prefix "$prefix"
-}
 forget_wine_prefix "$prefix"
-trap cleanup EXIT
 bash "$windows_scripts/wine-run" "$prefix" "" "$setup" /S '/D=C:\Signed' ||
   fail "the signed installer did not install"
 verify "$prefix/drive_c/Signed/Uninstall.exe"

@@ -13,6 +13,20 @@ clone_commit() {
   git -C "$2" checkout --quiet --detach "$commit"
 }
 
+# new_gnupg_home FOLDER: makes an empty gpg home for a test and prints its
+# path: FOLDER, unless the agent's socket there would have a longer path
+# than a Unix socket may (107 bytes), then a private folder in /tmp. The
+# test removes it, as it removes FOLDER.
+new_gnupg_home() {
+  local home=$1 socket_tail=/S.gpg-agent.browser
+  if [ $((${#home} + ${#socket_tail})) -le 107 ]; then
+    mkdir -m 700 "$home"
+  else
+    home=$(mktemp -d /tmp/tavrek-release-test-gnupg.XXXXXX)
+  fi
+  echo "$home"
+}
+
 # release_files FOLDER: the files a release holds, one a line.
 release_files() { (cd "$1" && LC_ALL=C ls -A); }
 
