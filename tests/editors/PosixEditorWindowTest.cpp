@@ -25,6 +25,6 @@ TEST(EDITOR_SUITE(Window), APathWithMarkupShowsLiterally) {
   Editor->MakeGameAt(Path);
   Editor->Open(Path);
   Editor->ExpectShowsTheGame(Path);
-  EXPECT_EQ(Editor->StatusLabel()->textFormat(), Qt::PlainText);
-  EXPECT_TRUE(Editor->StatusLabel()->toolTip().contains(QString::fromStdString(Path).toHtmlEscaped()));
+  EXPECT_EQ(Editor->Facts.StatusLabel->textFormat(), Qt::PlainText);
+  EXPECT_TRUE(Editor->Facts.StatusLabel->toolTip().contains(QString::fromStdString(Path).toHtmlEscaped()));
 }
