@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What both editors' windows do alike, run against each editor's real
 // window on Linux and on Windows: a failure at every step of a load and a
-// save shown with its reason, drops, a path with characters that markup
-// gives a meaning to, a file that stops being a regular file, the status
-// line heard by assistive technology, and a window at twice the density.
+// save shown with its reason, drops, a file that stops being a regular
+// file, the status line heard by assistive technology, and a window at twice
+// the density. (Paths made to confuse a window are in HostilePathTest.cpp.)
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -145,21 +145,6 @@ TEST(EDITOR_SUITE(Window), ADroppedSavedGameOpensLikeOpenAndAnythingElseIsRefuse
   ASSERT_TRUE(DropOn(Targets.back(), {{QUrl::fromLocalFile(QString::fromStdString(Dir.Path()))}, {}}));
   EXPECT_EQ(Editor->Status(), "Not a regular file");
   Editor->ExpectShowsNoGame();
-}
-
-// Markup in the characters every system allows in a name: entities that rich
-// text would turn into tags, ampersands and quotes.
-TEST(EDITOR_SUITE(Window), APathWithEntitiesShowsLiterally) {
-  TTempDir Dir;
-  auto Editor = MakeEditorUnderTest();
-  const std::string Folder = Dir.File("&lt;b&gt;bold &amp; 'quoted'");
-  std::filesystem::create_directory(testsupport::FileSystemPath(Folder));
-  const std::string Path = Folder + testsupport::Separator + "&lt;i&gt;&#60;&.GAM";
-  Editor->MakeGameAt(Path);
-  Editor->Open(Path);
-  Editor->ExpectShowsTheGame(Path);
-  EXPECT_EQ(Editor->Facts.StatusLabel->textFormat(), Qt::PlainText);
-  EXPECT_TRUE(Editor->Facts.StatusLabel->toolTip().contains(QString::fromStdString(Path).toHtmlEscaped()));
 }
 
 TEST(EDITOR_SUITE(Window), AFileReplacedBetweenOpenAndSaveIsRefusedAndLeftAsItIs) {
