@@ -35,29 +35,29 @@ struct TGesture {
 
 // What the shared tests know of an editor and of its window, once it is made.
 struct TEditorFacts {
-  QWidget* Window;
+  QWidget* Window = nullptr;
 
-  // The bytes of a saved game for this editor (what Open, Edit and Save use).
+  // The bytes of a saved game for this editor, as the tests make it to open.
   testsupport::TBytes Game;
   // Where in a saved game this editor's one written field of many bytes lies.
-  std::uint32_t MainFieldOffset;
+  std::uint32_t MainFieldOffset = 0;
   // How many fields a load reads, an edited save reads again before it
   // writes (what the window shows must still be there), and it writes, one
   // transfer each.
-  int FieldsRead;
-  int FieldsChecked;
-  int FieldsWritten;
+  int FieldsRead = 0;
+  int FieldsChecked = 0;
+  int FieldsWritten = 0;
   // Whether the window keeps its file after a save, so that the next save
   // goes into the same file without a new Open.
-  bool KeepsTheFileAfterASave;
+  bool KeepsTheFileAfterASave = false;
   // Whether a save is refused once another program wrote another race into
   // the file since it was opened (the window shows the race read from it),
   // rather than written into that same file.
-  bool RefusesAChangedRace;
+  bool RefusesAChangedRace = false;
 
   // The status line; its text after a save, and its other texts that are
   // not a failure or a path.
-  window::TLabel* StatusLabel;
+  window::TLabel* StatusLabel = nullptr;
   QString SavedStatus;
   std::vector<QString> OtherStatusTexts;
   // Where things may be dropped on the window, and where they are refused.
@@ -67,7 +67,7 @@ struct TEditorFacts {
   // size, for the window drawn at a higher density.
   std::vector<std::pair<QWidget*, QRect>> SomeBounds;
   QSize OuterSize;
-  std::pair<QWidget*, int> SomeFontPixelSize;
+  std::pair<QWidget*, int> SomeFontPixelSize{};
 
   // The window's own colours: what must stay light with black text on any
   // desktop, and the labels drawn in a colour of their own.

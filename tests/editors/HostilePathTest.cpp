@@ -50,13 +50,18 @@ TEST_P(EDITOR_SUITE(Path), ShowsAsItIsAndSavesIntoThatFile) {
     const QString Given = QString::fromStdString(Path);
     Editor->MakeGameAt(Path);
     const TBytes Before = ReadWholeFile(Path);
-    if (Dropped) ASSERT_TRUE(testsupport::DropOn(Editor->Facts.DropTargets.front(), {{QUrl::fromLocalFile(Given)}, {}}));
-    else Editor->Open(Path);
+    if (Dropped) {
+      ASSERT_TRUE(testsupport::DropOn(Editor->Facts.DropTargets.front(), {{QUrl::fromLocalFile(Given)}, {}}));
+    } else {
+      Editor->Open(Path);
+    }
 
     Editor->ExpectShowsTheGame(Path);
     EXPECT_EQ(Editor->FileName(), Given) << "the path itself is kept as it is";
     const window::TLabel* Status = Editor->Facts.StatusLabel;
-    EXPECT_EQ(Status->text(), Hostile.Shown ? QString::fromStdString(Dir.Path() + testsupport::Separator + Hostile.Shown) : Given);
+    const QString Shown =
+        Hostile.Shown ? QString::fromStdString(Dir.Path() + testsupport::Separator + Hostile.Shown) : Given;
+    EXPECT_EQ(Status->text(), Shown);
     EXPECT_EQ(Status->textFormat(), Qt::PlainText);
     EXPECT_TRUE(Status->toolTip().contains(Given.toHtmlEscaped()));
     EXPECT_TRUE(testsupport::ShownOnOneLine(Status));
@@ -68,4 +73,5 @@ TEST_P(EDITOR_SUITE(Path), ShowsAsItIsAndSavesIntoThatFile) {
   }
 }
 
-INSTANTIATE_EDITOR_SUITE_P(Hostile, EDITOR_SUITE(Path), testing::Range<std::size_t>(0, HostilePaths().size()), PathName);
+INSTANTIATE_EDITOR_SUITE_P(Hostile, EDITOR_SUITE(Path), testing::Range<std::size_t>(0, HostilePaths().size()),
+                           PathName);
