@@ -12,3 +12,7 @@
 #define EDITOR_SUITE_PASTED(Editor, Topic) Editor##Topic
 #define EDITOR_SUITE_OF(Editor, Topic) EDITOR_SUITE_PASTED(Editor, Topic)
 #define EDITOR_SUITE(Topic) EDITOR_SUITE_OF(EDITOR, Topic)
+
+// INSTANTIATE_TEST_SUITE_P pastes the names it is given as written: this
+// passes it EDITOR_SUITE(Topic) as the suite's name it stands for.
+#define INSTANTIATE_EDITOR_SUITE_P(Prefix, Suite, ...) INSTANTIATE_TEST_SUITE_P(Prefix, Suite, __VA_ARGS__)

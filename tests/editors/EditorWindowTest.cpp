@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What both editors' windows do alike, run against each editor's real
 // window on Linux and on Windows: a failure at every step of a load and a
-// save shown with its reason, drops, a path with characters that markup
-// gives a meaning to, a file that stops being a regular file, the status
-// line heard by assistive technology, and a window at twice the density.
+// save shown with its reason, drops, a file that stops being a regular
+// file, the status line heard by assistive technology, and a window at twice
+// the density. (Paths made to confuse a window are in HostilePathTest.cpp.)
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -89,7 +89,7 @@ TEST(EDITOR_SUITE(Window), AFaultAtAnyStepIsShownAndNothingIsReportedSaved) {
   Editor->Open(Path);
   Editor->Edit();
 
-  for (const TFaultShown& Case : SaveFaults(Editor->FieldsChecked(), Editor->FieldsWritten())) {
+  for (const TFaultShown& Case : SaveFaults(Editor->Facts.FieldsChecked, Editor->Facts.FieldsWritten)) {
     SCOPED_TRACE(Describe(Case.Faults));
     {
       testsupport::TFailingFiles Failing(Case.Faults);
@@ -104,7 +104,7 @@ TEST(EDITOR_SUITE(Window), AFaultAtAnyStepIsShownAndNothingIsReportedSaved) {
     }
   }
 
-  for (const TFaultShown& Case : LoadFaults(Editor->FieldsRead())) {
+  for (const TFaultShown& Case : LoadFaults(Editor->Facts.FieldsRead)) {
     SCOPED_TRACE(Describe(Case.Faults));
     testsupport::TFailingFiles Failing(Case.Faults);
     Editor->Open(Path);
@@ -121,7 +121,7 @@ TEST(EDITOR_SUITE(Window), ADroppedSavedGameOpensLikeOpenAndAnythingElseIsRefuse
   const std::string Other = Dir.File("GAME2.GAM");
   Editor->MakeGameAt(Path);
   Editor->MakeGameAt(Other);
-  const std::vector<QWidget*> Targets = Editor->DropTargets();
+  const std::vector<QWidget*> Targets = Editor->Facts.DropTargets;
 
   using testsupport::DropOn;
   const QUrl File = QUrl::fromLocalFile(QString::fromStdString(Path));
@@ -145,21 +145,6 @@ TEST(EDITOR_SUITE(Window), ADroppedSavedGameOpensLikeOpenAndAnythingElseIsRefuse
   ASSERT_TRUE(DropOn(Targets.back(), {{QUrl::fromLocalFile(QString::fromStdString(Dir.Path()))}, {}}));
   EXPECT_EQ(Editor->Status(), "Not a regular file");
   Editor->ExpectShowsNoGame();
-}
-
-// Markup in the characters every system allows in a name: entities that rich
-// text would turn into tags, ampersands and quotes.
-TEST(EDITOR_SUITE(Window), APathWithEntitiesShowsLiterally) {
-  TTempDir Dir;
-  auto Editor = MakeEditorUnderTest();
-  const std::string Folder = Dir.File("&lt;b&gt;bold &amp; 'quoted'");
-  std::filesystem::create_directory(testsupport::FileSystemPath(Folder));
-  const std::string Path = Folder + testsupport::Separator + "&lt;i&gt;&#60;&.GAM";
-  Editor->MakeGameAt(Path);
-  Editor->Open(Path);
-  Editor->ExpectShowsTheGame(Path);
-  EXPECT_EQ(Editor->StatusLabel()->textFormat(), Qt::PlainText);
-  EXPECT_TRUE(Editor->StatusLabel()->toolTip().contains(QString::fromStdString(Path).toHtmlEscaped()));
 }
 
 TEST(EDITOR_SUITE(Window), AFileReplacedBetweenOpenAndSaveIsRefusedAndLeftAsItIs) {
@@ -189,24 +174,24 @@ TEST(EDITOR_SUITE(BeforeActivation), WhatTheUserDoesThenStaysDone) {
     auto Editor = MakeEditorUnderTest(TShown::NotYetActive);
     Editor->MakeGameAt(Path);
     const TBytes Before = ReadWholeFile(Path);
-    ASSERT_FALSE(Editor->Window()->isActiveWindow()) << "the platform activated the window at once";
-    ASSERT_TRUE(testsupport::DropOn(Editor->DropTargets().front(), {{QUrl::fromLocalFile(QString::fromStdString(Path))}, {}}));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Editor->Window()));
+    ASSERT_FALSE(Editor->Facts.Window->isActiveWindow()) << "the platform activated the window at once";
+    ASSERT_TRUE(testsupport::DropOn(Editor->Facts.DropTargets.front(), {{QUrl::fromLocalFile(QString::fromStdString(Path))}, {}}));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Editor->Facts.Window));
     Editor->ExpectShowsTheGame(Path);
     Editor->Edit();
     Editor->Save();
-    EXPECT_EQ(Editor->Status(), Editor->SavedStatus());
+    EXPECT_EQ(Editor->Status(), Editor->Facts.SavedStatus);
     EXPECT_EQ(ReadWholeFile(Path), Editor->Saved(Before));
   }
   // Each gesture on a window of its own.
   for (std::size_t Case = 0;; ++Case) {
     auto Editor = MakeEditorUnderTest(TShown::NotYetActive);
-    const auto Gestures = Editor->Gestures();
+    const auto& Gestures = Editor->Facts.Gestures;
     if (Case == Gestures.size()) break;
     SCOPED_TRACE(Gestures[Case].Name);
-    ASSERT_FALSE(Editor->Window()->isActiveWindow()) << "the platform activated the window at once";
+    ASSERT_FALSE(Editor->Facts.Window->isActiveWindow()) << "the platform activated the window at once";
     Gestures[Case].Do();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Editor->Window()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Editor->Facts.Window));
     Gestures[Case].Check();
   }
 }
@@ -214,8 +199,8 @@ TEST(EDITOR_SUITE(BeforeActivation), WhatTheUserDoesThenStaysDone) {
 TEST(EDITOR_SUITE(OnADarkDesktop), KeepsLightFacesBlackTextAndItsOwnColours) {
   const auto Drawn = [] {
     auto Editor = MakeEditorUnderTest();
-    testsupport::ExpectLightFacesAndBlackText(Editor->LightFaces(), Editor->OwnTextColours());
-    return Editor->Window()->grab().toImage();
+    testsupport::ExpectLightFacesAndBlackText(Editor->Facts.LightFaces, Editor->Facts.OwnTextColours);
+    return Editor->Facts.Window->grab().toImage();
   };
   const QImage OnALightDesktop = Drawn();
   testsupport::TDarkDesktop Dark;
@@ -245,8 +230,8 @@ std::vector<savedgame::TFileFailure> EveryFileFailure() {
 
 TEST(EDITOR_SUITE(Window), EveryStatusTextIsShownWholeInItsPanel) {
   auto Editor = MakeEditorUnderTest();
-  const QLabel* Label = Editor->StatusLabel();
-  for (const QString& Text : Editor->OtherStatusTexts()) {
+  const QLabel* Label = Editor->Facts.StatusLabel;
+  for (const QString& Text : Editor->Facts.OtherStatusTexts) {
     Editor->ShowOtherStatusText(Text);
     EXPECT_TRUE(testsupport::ShownWhole(Label));
   }
@@ -277,7 +262,7 @@ TEST(EDITOR_SUITE(Window), EveryStatusTextIsShownWholeInItsPanel) {
 TEST(EDITOR_SUITE(Window), EveryChangeOfTheStatusLineIsAnnouncedOnceWithItsText) {
   TTempDir Dir;
   auto Editor = MakeEditorUnderTest();
-  const QLabel* Label = Editor->StatusLabel();
+  const QLabel* Label = Editor->Facts.StatusLabel;
   QStringList Changes;
   const auto Seen = [&] {
     if (Changes.isEmpty() || Changes.back() != Editor->Status()) Changes.append(Editor->Status());
@@ -295,8 +280,8 @@ TEST(EDITOR_SUITE(Window), EveryChangeOfTheStatusLineIsAnnouncedOnceWithItsText)
     EXPECT_EQ(Editor->Status(), "Not saved: Write error");
     Editor->Save();
     Seen();
-    EXPECT_EQ(Editor->Status(), Editor->SavedStatus());
-    for (const QString& Text : Editor->OtherStatusTexts()) {
+    EXPECT_EQ(Editor->Status(), Editor->Facts.SavedStatus);
+    for (const QString& Text : Editor->Facts.OtherStatusTexts) {
       Editor->ShowOtherStatusText(Text);
       Seen();
       // The same text again is no change, and nothing is heard of it.
@@ -316,11 +301,11 @@ TEST(EDITOR_SUITE(Window), EveryChangeOfTheStatusLineIsAnnouncedOnceWithItsText)
 
 TEST(EDITOR_SUITE(HighDensity), TheWindowKeepsItsLayoutAndDrawsSharper) {
   auto Editor = MakeEditorUnderTest();
-  QWidget* Window = Editor->Window();
+  QWidget* Window = Editor->Facts.Window;
   ASSERT_EQ(Window->devicePixelRatio(), 2.0) << "this test needs QT_SCALE_FACTOR=2";
-  EXPECT_EQ(Window->frameGeometry().size(), Editor->OuterSize());
-  for (const auto& [Control, Bounds] : Editor->SomeBounds()) EXPECT_EQ(Control->geometry(), Bounds);
-  const auto [Label, PixelSize] = Editor->SomeFontPixelSize();
+  EXPECT_EQ(Window->frameGeometry().size(), Editor->Facts.OuterSize);
+  for (const auto& [Control, Bounds] : Editor->Facts.SomeBounds) EXPECT_EQ(Control->geometry(), Bounds);
+  const auto [Label, PixelSize] = Editor->Facts.SomeFontPixelSize;
   EXPECT_EQ(QFontInfo(Label->font()).pixelSize(), PixelSize);
   const QPixmap Drawn = Window->grab();
   EXPECT_EQ(Drawn.size(), Window->size() * 2);

@@ -30,7 +30,7 @@ TEST(EDITOR_SUITE(SavedGame), AFullDiskLeavesTheFileAsItWas) {
   TTempDir Scratch;
   Editor->MakeGameAt(Scratch.File("GAME.GAM"));
   const std::string Path = Disk.File("GAME.GAM");
-  Disk.WriteWithHole(Path, ReadWholeFile(Scratch.File("GAME.GAM")), Editor->MainFieldOffset());
+  Disk.WriteWithHole(Path, ReadWholeFile(Scratch.File("GAME.GAM")), Editor->Facts.MainFieldOffset);
   Disk.FillUp();
   const TBytes Before = ReadWholeFile(Path);
 
@@ -53,7 +53,7 @@ TEST(EDITOR_SUITE(SavedGame), NothingIsWrittenOutsideTheSavedGame) {
     Editor->Open(Game);
     Editor->Edit();
     Editor->Save();
-    EXPECT_EQ(Editor->Status(), Editor->SavedStatus());
+    EXPECT_EQ(Editor->Status(), Editor->Facts.SavedStatus);
     EXPECT_EQ(ReadWholeFile(Game), Editor->Saved(Before));
     Editor->Open(Game);
   });

@@ -94,14 +94,14 @@ TEST(EDITOR_SUITE(SavedGame), AGameSavedOverTheFileInPlaceStopsOnlyARaceThatItCh
       // Then the game's write made another file of it, to both editors.
       EXPECT_EQ(Editor->Status(), ReplacedStatus);
       EXPECT_EQ(ReadWholeFile(Path), Newer);
-    } else if (Case.RaceChanged && Editor->RefusesAChangedRace()) {
+    } else if (Case.RaceChanged && Editor->Facts.RefusesAChangedRace) {
       EXPECT_EQ(Editor->Status(), RaceChangedStatus);
-      EXPECT_TRUE(Editor->StatusLabel()->toolTip().contains("the name differs"));
-      EXPECT_TRUE(Editor->StatusLabel()->toolTip().contains("Open it again"));
+      EXPECT_TRUE(Editor->Facts.StatusLabel->toolTip().contains("the name differs"));
+      EXPECT_TRUE(Editor->Facts.StatusLabel->toolTip().contains("Open it again"));
       EXPECT_EQ(ReadWholeFile(Path), Newer);
       EXPECT_TRUE(Editor->StillHoldsTheEdit());
     } else {
-      EXPECT_EQ(Editor->Status(), Editor->SavedStatus());
+      EXPECT_EQ(Editor->Status(), Editor->Facts.SavedStatus);
       EXPECT_EQ(ReadWholeFile(Path), Editor->Saved(Newer));
     }
   }
@@ -125,7 +125,7 @@ TEST(EDITOR_SUITE(SavedGame), ANewFileUnderTheNumberOfTheOpenedOneIsNotSavedInto
 
 TEST(EDITOR_SUITE(SavedGame), EveryLaterSaveChecksTheFileAgain) {
   auto Editor = MakeEditorUnderTest();
-  if (!Editor->KeepsTheFileAfterASave()) GTEST_SKIP() << "this editor forgets its file after a save";
+  if (!Editor->Facts.KeepsTheFileAfterASave) GTEST_SKIP() << "this editor forgets its file after a save";
   for (const TSwap& Swap : FileSwaps()) {
     SCOPED_TRACE(Swap.Name);
     TTempDir Dir;
@@ -138,7 +138,7 @@ TEST(EDITOR_SUITE(SavedGame), EveryLaterSaveChecksTheFileAgain) {
     Editor->Open(Path);
     Editor->Edit();
     Editor->Save();
-    ASSERT_EQ(Editor->Status(), Editor->SavedStatus());
+    ASSERT_EQ(Editor->Status(), Editor->Facts.SavedStatus);
     Swap.Put(Path, Elsewhere);
     const TBytes AtPath = ReadWholeFile(Path);
     Editor->Edit();
@@ -177,6 +177,6 @@ TEST(EDITOR_SUITE(SavedGame), AFailedFlushOrCloseLeavesTheFileAsItWas) {
     EXPECT_TRUE(Editor->StillHoldsTheEdit());
   }
   Editor->Save();
-  EXPECT_EQ(Editor->Status(), Editor->SavedStatus());
+  EXPECT_EQ(Editor->Status(), Editor->Facts.SavedStatus);
   EXPECT_EQ(ReadWholeFile(Path), Editor->Saved(Before));
 }

@@ -31,7 +31,7 @@ TEST(EDITOR_SUITE(Window), EveryPathIsShownWithTheSystemsSeparators) {
   const std::function<void(editortests::TEditorUnderTest&)> Ways[] = {
       [&](editortests::TEditorUnderTest& Editor) { Editor.Open(WithSlashes.toStdString()); },
       [&](editortests::TEditorUnderTest& Editor) {
-        ASSERT_TRUE(testsupport::DropOn(Editor.DropTargets().front(), {{QUrl::fromLocalFile(WithSlashes)}, {}}));
+        ASSERT_TRUE(testsupport::DropOn(Editor.Facts.DropTargets.front(), {{QUrl::fromLocalFile(WithSlashes)}, {}}));
       },
   };
   for (const auto& Open : Ways) {
@@ -40,7 +40,7 @@ TEST(EDITOR_SUITE(Window), EveryPathIsShownWithTheSystemsSeparators) {
     Open(*Editor);
     Editor->ExpectShowsTheGame(Path);
     EXPECT_EQ(Editor->FileName(), Shown);
-    EXPECT_TRUE(Editor->StatusLabel()->toolTip().contains(Shown.toHtmlEscaped()));
+    EXPECT_TRUE(Editor->Facts.StatusLabel->toolTip().contains(Shown.toHtmlEscaped()));
   }
 }
 
@@ -55,7 +55,7 @@ TEST(EDITOR_SUITE(Window), TheLongPathFormOfAPathOpensAndSavesThatFile) {
   Editor->ExpectShowsTheGame(LongForm);
   Editor->Edit();
   Editor->Save();
-  EXPECT_EQ(Editor->Status(), Editor->SavedStatus());
+  EXPECT_EQ(Editor->Status(), Editor->Facts.SavedStatus);
   EXPECT_EQ(ReadWholeFile(Path), Editor->Saved(Before));
 }
 

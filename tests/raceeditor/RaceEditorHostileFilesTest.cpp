@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Saved games made to confuse the race editor: names with markup or odd
-// bytes, on every system.
+// Saved games made to confuse the race editor: names with markup, line
+// breaks or odd bytes, on every system. (Paths made to confuse both editors
+// are in tests/editors/HostilePathTest.cpp.)
 #include <filesystem>
 
 #include <QUrl>
@@ -13,6 +14,7 @@
 #include "RaceEditorWindow.h"
 #include "RaceGames.h"
 #include "RaceRecordCodec.h"
+#include "ShownWhole.h"
 
 using namespace savedgame;
 using testsupport::ReadWholeFile;
@@ -55,6 +57,20 @@ TEST_F(RaceEditor, AnyRaceNameShowsAsItsOwnTextAndTheWindowCarriesOn) {
     EXPECT_EQ(F.FilenameLabel->Text(), "File Saved!");
     EXPECT_EQ(ReadWholeFile(Path), Before);
   }
+}
+
+TEST_F(RaceEditor, LineBreaksInARaceNameShowOnOneLine) {
+  TTempDir Dir;
+  const std::string Path = MakeGameAt(Dir.File("GAME.GAM"), "Ab\ncd\re", DefaultRace);
+  TForm1& F = Form();
+  ASSERT_TRUE(testsupport::DropOn(F.Panel2, {{QUrl::fromLocalFile(QString::fromStdString(Path))}, {}}));
+  EXPECT_EQ(F.RaceNameLabel->text(), QString::fromUtf8("Ab\u23CEcd\u23CEe"));
+  EXPECT_TRUE(testsupport::ShownOnOneLine(F.RaceNameLabel));
+  // The race saves back into that very file, unchanged.
+  const TBytes Before = ReadWholeFile(Path);
+  Save();
+  EXPECT_EQ(F.FilenameLabel->Text(), "File Saved!");
+  EXPECT_EQ(ReadWholeFile(Path), Before);
 }
 
 // Bytes that no font draws (control characters, and the few that Windows-1252

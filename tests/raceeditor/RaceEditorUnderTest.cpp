@@ -33,19 +33,53 @@ class TRaceEditorUnderTest : public TEditorUnderTest {
     if (Shown == TShown::Active) {
       EXPECT_TRUE(QTest::qWaitForWindowActive(Form.get()));
     }
+    TForm1& F = *Form;
+    const QColor Purple(128, 0, 128);
+    Facts = {
+        .Window = &F,
+        .Game = racetests::Game("Quellar", racetests::Record({{0, 3}, {5, 1}, {10, 1}})).Bytes(),
+        .MainFieldOffset = savedgame::RaceRecord.Offset,
+        .FieldsRead = 4,
+        .FieldsChecked = 4,
+        .FieldsWritten = 3,
+        .KeepsTheFileAfterASave = false,
+        .RefusesAChangedRace = true,
+        .StatusLabel = F.FilenameLabel,
+        .SavedStatus = "File Saved!",
+        .OtherStatusTexts = {"No File Open", "File Saved!"},
+        .DropTargets = {F.PickPointLabel, F.Panel2, F.GovtComboBox1},
+        .SomeBounds = {{F.GovtComboBox1, {344, 24, 133, 23}}, {F.ClearButton, {252, 292, 89, 25}}},
+        .OuterSize = {570, 374},
+        .SomeFontPixelSize = {F.PickPointLabel, 12},
+        .LightFaces = {&F, F.File1, F.GovtComboBox1->view()},
+        .OwnTextColours = {{F.FilenameLabel, Purple}, {F.HomeWorldLabel, Purple}, {F.RaceNameLabel, Purple}},
+        .Gestures =
+            {
+                {"click a check box", [&F] { QTest::mouseClick(F.TolerantCheckBox, Qt::LeftButton); },
+                 [&F] {
+                   EXPECT_TRUE(F.TolerantCheckBox->Checked());
+                   EXPECT_EQ(F.PickPointLabel->Text(), "Pick Points: 0");
+                   EXPECT_EQ(F.FilenameLabel->Text(), "No File Open");
+                 }},
+                {"choose with the mouse", [&F] { QTest::mouseClick(F.FoodRadioGroup->Buttons()[0], Qt::LeftButton); },
+                 [&F] {
+                   EXPECT_EQ(F.FoodRadioGroup->ItemIndex(), 0);
+                   EXPECT_EQ(F.PickPointLabel->Text(), "Pick Points: 13");
+                 }},
+                {"press Space on a check box", [&F] { QTest::keyClick(F.LuckyCheckBox, Qt::Key_Space); },
+                 [&F] {
+                   EXPECT_TRUE(F.LuckyCheckBox->Checked());
+                   EXPECT_EQ(F.PickPointLabel->Text(), "Pick Points: 7");
+                 }},
+                {"click a counter's arrow", [&F] { QTest::mouseClick(F.ScienceSpinButton->UpArrow(), Qt::LeftButton); },
+                 [&F] {
+                   EXPECT_EQ(F.ScienceMaskEdit->Text(), "1");
+                   EXPECT_EQ(F.PickPointLabel->Text(), "Pick Points: 7");
+                 }},
+            },
+    };
   }
   ~TRaceEditorUnderTest() override { Form1 = nullptr; }
-
-  void MakeGameAt(const std::string& Path) const override {
-    racetests::MakeGameAt(Path, "Quellar", racetests::Record({{0, 3}, {5, 1}, {10, 1}}));
-  }
-  QWidget* Window() const override { return Form.get(); }
-  std::uint32_t MainFieldOffset() const override { return savedgame::RaceRecord.Offset; }
-  bool KeepsTheFileAfterASave() const override { return false; }
-  bool RefusesAChangedRace() const override { return true; }
-  int FieldsRead() const override { return 4; }
-  int FieldsChecked() const override { return 4; }
-  int FieldsWritten() const override { return 3; }
 
   void Open(const std::string& Path) override {
     Opened = Path;
@@ -65,13 +99,9 @@ class TRaceEditorUnderTest : public TEditorUnderTest {
     testsupport::PressKey(Form.get(), Qt::Key_F2);
     EXPECT_TRUE(Unexpected.Seen().isEmpty()) << Unexpected.Seen().join(", ").toStdString();
   }
-
-  QString Status() const override { return Form->FilenameLabel->Text(); }
-  const QLabel* StatusLabel() const override { return Form->FilenameLabel; }
   void ShowLoadFailure(const savedgame::TFileStatus& Status) override { Form->ShowLoadFailure(Status); }
   void ShowSaveFailure(const savedgame::TFileStatus& Status) override { Form->ShowSaveFailure(Status); }
-  std::vector<QString> OtherStatusTexts() const override { return {"No File Open", "File Saved!"}; }
-  void ShowOtherStatusText(const QString& Text) override { Form->FilenameLabel->SetText(Text); }
+
   QString FileName() const override { return Form->FileName; }
   void ExpectShowsTheGame(const std::string& Path) const override {
     EXPECT_EQ(Form->FilenameLabel->Text(), QString::fromStdString(Path));
@@ -92,15 +122,10 @@ class TRaceEditorUnderTest : public TEditorUnderTest {
       EXPECT_EQ(Form->GetRaceSettings(), Shown);
     }
   }
-  std::vector<QWidget*> DropTargets() const override {
-    return {Form->PickPointLabel, Form->Panel2, Form->GovtComboBox1};
+  bool StillHoldsTheEdit() const override {
+    return Form->FileIsOpen && Form->FileName == QString::fromStdString(Opened) &&
+           Form->GetRaceSettings() == Edited && Form->RaceNameLabel->Text() == "Quellar";
   }
-  std::vector<std::pair<QWidget*, QRect>> SomeBounds() const override {
-    return {{Form->GovtComboBox1, {344, 24, 133, 23}}, {Form->ClearButton, {252, 292, 89, 25}}};
-  }
-  QSize OuterSize() const override { return {570, 374}; }
-  std::pair<QWidget*, int> SomeFontPixelSize() const override { return {Form->PickPointLabel, 12}; }
-  QString SavedStatus() const override { return "File Saved!"; }
   TBytes Saved(const TBytes& Before) const override {
     using namespace savedgame;
     testsupport::TGameImage After(Before.size());
@@ -109,43 +134,6 @@ class TRaceEditorUnderTest : public TEditorUnderTest {
         .Set(RaceRecord.Offset, racetests::Bytes(EncodeRaceRecord(Edited)))
         .Set(NegativeBalanceMarkerB.Offset, {NegativeBalanceMarkerBValue});
     return After.Bytes();
-  }
-  bool StillHoldsTheEdit() const override {
-    return Form->FileIsOpen && Form->FileName == QString::fromStdString(Opened) &&
-           Form->GetRaceSettings() == Edited && Form->RaceNameLabel->Text() == "Quellar";
-  }
-
-  QList<QWidget*> LightFaces() const override { return {Form.get(), Form->File1, Form->GovtComboBox1->view()}; }
-  QList<std::pair<QWidget*, QColor>> OwnTextColours() const override {
-    const QColor Purple(128, 0, 128);
-    return {{Form->FilenameLabel, Purple}, {Form->HomeWorldLabel, Purple}, {Form->RaceNameLabel, Purple}};
-  }
-
-  std::vector<TGesture> Gestures() override {
-    TForm1& F = *Form;
-    return {
-        {"click a check box", [&F] { QTest::mouseClick(F.TolerantCheckBox, Qt::LeftButton); },
-         [&F] {
-           EXPECT_TRUE(F.TolerantCheckBox->Checked());
-           EXPECT_EQ(F.PickPointLabel->Text(), "Pick Points: 0");
-           EXPECT_EQ(F.FilenameLabel->Text(), "No File Open");
-         }},
-        {"choose with the mouse", [&F] { QTest::mouseClick(F.FoodRadioGroup->Buttons()[0], Qt::LeftButton); },
-         [&F] {
-           EXPECT_EQ(F.FoodRadioGroup->ItemIndex(), 0);
-           EXPECT_EQ(F.PickPointLabel->Text(), "Pick Points: 13");
-         }},
-        {"press Space on a check box", [&F] { QTest::keyClick(F.LuckyCheckBox, Qt::Key_Space); },
-         [&F] {
-           EXPECT_TRUE(F.LuckyCheckBox->Checked());
-           EXPECT_EQ(F.PickPointLabel->Text(), "Pick Points: 7");
-         }},
-        {"click a counter's arrow", [&F] { QTest::mouseClick(F.ScienceSpinButton->UpArrow(), Qt::LeftButton); },
-         [&F] {
-           EXPECT_EQ(F.ScienceMaskEdit->Text(), "1");
-           EXPECT_EQ(F.PickPointLabel->Text(), "Pick Points: 7");
-         }},
-    };
   }
 
  private:

@@ -25,11 +25,14 @@ TRaceRecordBytes Record(std::initializer_list<std::pair<int, std::uint8_t>> Valu
   return R;
 }
 
+testsupport::TGameImage Game(const std::string& RaceName, const TRaceRecordBytes& Race) {
+  testsupport::TGameImage Image(testsupport::GameFileLength);
+  Image.Set(RaceNameField.Offset, NameBytes(RaceName)).Set(RaceRecord.Offset, Bytes(Race));
+  return Image;
+}
+
 std::string MakeGameAt(const std::string& Path, const std::string& RaceName, const TRaceRecordBytes& Race) {
-  testsupport::TGameImage(testsupport::GameFileLength)
-      .Set(RaceNameField.Offset, NameBytes(RaceName))
-      .Set(RaceRecord.Offset, Bytes(Race))
-      .WriteTo(Path);
+  Game(RaceName, Race).WriteTo(Path);
   return Path;
 }
 

@@ -18,7 +18,9 @@ testsupport::TBytes Bytes(const savedgame::TRaceRecordBytes& Record);
 // A record of zeros with the given bytes at the given positions.
 savedgame::TRaceRecordBytes Record(std::initializer_list<std::pair<int, std::uint8_t>> Values);
 
-// A saved game at Path with the given race name and record.
+// A saved game with the given race name and record.
+testsupport::TGameImage Game(const std::string& RaceName, const savedgame::TRaceRecordBytes& Race);
+// The same at Path.
 std::string MakeGameAt(const std::string& Path, const std::string& RaceName, const savedgame::TRaceRecordBytes& Race);
 // The same in Dir, named FileName.
 std::string MakeGame(const testsupport::TTempDir& Dir, const std::string& RaceName,

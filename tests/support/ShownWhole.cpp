@@ -35,4 +35,27 @@ testing::AssertionResult ShownWhole(const QLabel* Label) {
   return testing::AssertionSuccess();
 }
 
+namespace {
+
+// A label's height for its text on one line as long as it needs.
+int UnwrappedHeight(const QLabel& Label) {
+  return Label.wordWrap() ? Label.heightForWidth(100000) : Label.sizeHint().height();
+}
+
+}  // namespace
+
+testing::AssertionResult ShownOnOneLine(const QLabel* Label) {
+  const QString Text = Label->text();
+  if (Text.contains(u'\n') || Text.contains(u'\r'))
+    return testing::AssertionFailure() << '"' << Text.toStdString() << "\" holds a line break";
+  QLabel OneLine(QStringLiteral("Ab"));
+  OneLine.setTextFormat(Qt::PlainText);
+  OneLine.setFont(Label->font());
+  OneLine.setWordWrap(Label->wordWrap());
+  if (UnwrappedHeight(*Label) != UnwrappedHeight(OneLine))
+    return testing::AssertionFailure() << '"' << Text.toStdString() << "\" is " << UnwrappedHeight(*Label)
+                                       << " pixels high, one line " << UnwrappedHeight(OneLine);
+  return testing::AssertionSuccess();
+}
+
 }  // namespace testsupport

@@ -29,19 +29,37 @@ class TTreasuryEditorUnderTest : public TEditorUnderTest {
     if (Shown == TShown::Active) {
       EXPECT_TRUE(QTest::qWaitForWindowActive(Form.get()));
     }
+    TForm1& F = *Form;
+    Facts = {
+        .Window = &F,
+        .Game = testsupport::TGameImage(testsupport::GameFileLength).Set(TreasuryField.Offset, {232, 3, 0, 0}).Bytes(),
+        .MainFieldOffset = TreasuryField.Offset,
+        .FieldsRead = 1,
+        .FieldsChecked = 0,
+        .FieldsWritten = 1,
+        .KeepsTheFileAfterASave = true,
+        .RefusesAChangedRace = false,
+        .StatusLabel = F.FileNameLabel,
+        .SavedStatus = "Game Saved!",
+        .OtherStatusTexts = {"Open a saved game...", "Game Saved!", "No saved game is open"},
+        // The amount field takes no drop of its own: a file dropped there opens.
+        .DropTargets = {F.AmtMaskEdit1, F.FileNameLabel, F.Panel2},
+        .SomeBounds = {{F.AmtMaskEdit1, {72, 8, 65, 22}}, {F.FileSaveButton1, {88, 80, 65, 25}}},
+        .OuterSize = {247, 136},
+        .SomeFontPixelSize = {F.FileNameLabel, 11},
+        .LightFaces = {&F},
+        .OwnTextColours = {{F.FileNameLabel, QColor(255, 0, 0)}},
+        .Gestures =
+            {
+                {"type an amount", [&F] { QTest::keyClicks(F.AmtMaskEdit1, "42"); },
+                 [&F] {
+                   EXPECT_EQ(F.AmtMaskEdit1->Text(), "42");
+                   EXPECT_EQ(F.FileNameLabel->Text(), "Open a saved game...");
+                 }},
+            },
+    };
   }
   ~TTreasuryEditorUnderTest() override { Form1 = nullptr; }
-
-  void MakeGameAt(const std::string& Path) const override {
-    testsupport::TGameImage(testsupport::GameFileLength).Set(TreasuryField.Offset, {232, 3, 0, 0}).WriteTo(Path);
-  }
-  QWidget* Window() const override { return Form.get(); }
-  std::uint32_t MainFieldOffset() const override { return TreasuryField.Offset; }
-  bool KeepsTheFileAfterASave() const override { return true; }
-  bool RefusesAChangedRace() const override { return false; }
-  int FieldsRead() const override { return 1; }
-  int FieldsChecked() const override { return 0; }
-  int FieldsWritten() const override { return 1; }
 
   void Open(const std::string& Path) override {
     Opened = Path;
@@ -54,15 +72,9 @@ class TTreasuryEditorUnderTest : public TEditorUnderTest {
     QTest::mouseClick(Form->FileSaveButton1, Qt::LeftButton);
     EXPECT_TRUE(Unexpected.Seen().isEmpty()) << Unexpected.Seen().join(", ").toStdString();
   }
-
-  QString Status() const override { return Form->FileNameLabel->Text(); }
-  const QLabel* StatusLabel() const override { return Form->FileNameLabel; }
   void ShowLoadFailure(const savedgame::TFileStatus& Status) override { Form->ShowLoadFailure(Status); }
   void ShowSaveFailure(const savedgame::TFileStatus& Status) override { Form->ShowSaveFailure(Status); }
-  std::vector<QString> OtherStatusTexts() const override {
-    return {"Open a saved game...", "Game Saved!", "No saved game is open"};
-  }
-  void ShowOtherStatusText(const QString& Text) override { Form->FileNameLabel->SetText(Text); }
+
   QString FileName() const override { return Form->FileName; }
   void ExpectShowsTheGame(const std::string& Path) const override {
     EXPECT_EQ(Form->FileNameLabel->Text(), QString::fromStdString(Path));
@@ -74,39 +86,13 @@ class TTreasuryEditorUnderTest : public TEditorUnderTest {
     EXPECT_EQ(Form->AmtMaskEdit1->Text(), "");
     EXPECT_TRUE(Form->FileName.isEmpty());
   }
-  std::vector<QWidget*> DropTargets() const override {
-    // The amount field takes no drop of its own: a file dropped there opens.
-    return {Form->AmtMaskEdit1, Form->FileNameLabel, Form->Panel2};
+  bool StillHoldsTheEdit() const override {
+    return Form->FileName == QString::fromStdString(Opened) && Form->AmtMaskEdit1->Text() == EditedText;
   }
-  std::vector<std::pair<QWidget*, QRect>> SomeBounds() const override {
-    return {{Form->AmtMaskEdit1, {72, 8, 65, 22}}, {Form->FileSaveButton1, {88, 80, 65, 25}}};
-  }
-  QSize OuterSize() const override { return {247, 136}; }
-  std::pair<QWidget*, int> SomeFontPixelSize() const override { return {Form->FileNameLabel, 11}; }
-  QString SavedStatus() const override { return "Game Saved!"; }
   TBytes Saved(const TBytes& Before) const override {
     testsupport::TGameImage After(Before.size());
     After.Set(0, Before).Set(TreasuryField.Offset, {0x1F, 0xEF, 0xFF, 0xFF});  // -4321
     return After.Bytes();
-  }
-  bool StillHoldsTheEdit() const override {
-    return Form->FileName == QString::fromStdString(Opened) && Form->AmtMaskEdit1->Text() == EditedText;
-  }
-
-  QList<QWidget*> LightFaces() const override { return {Form.get()}; }
-  QList<std::pair<QWidget*, QColor>> OwnTextColours() const override {
-    return {{Form->FileNameLabel, QColor(255, 0, 0)}};
-  }
-
-  std::vector<TGesture> Gestures() override {
-    TForm1& F = *Form;
-    return {
-        {"type an amount", [&F] { QTest::keyClicks(F.AmtMaskEdit1, "42"); },
-         [&F] {
-           EXPECT_EQ(F.AmtMaskEdit1->Text(), "42");
-           EXPECT_EQ(F.FileNameLabel->Text(), "Open a saved game...");
-         }},
-    };
   }
 
  private:
