@@ -14,6 +14,10 @@ source=$1
 here=$(cd "$(dirname "$0")" && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+# Every tool's temporary files in the test's own folder: lintian leaves its
+# own (mldbm-elf-*) in the temporary folder otherwise.
+mkdir "$scratch/tmp"
+export TMPDIR=$scratch/tmp
 fail() { echo "FAIL: $*"; exit 1; }
 
 bash "$source/packaging/make-debian-packages" "$source" "$scratch/work" "$scratch/out" ||
