@@ -9,6 +9,7 @@
 // Usage: startup-pictures BIN_DIR SCRATCH_DIR
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -89,6 +90,12 @@ int main(int ArgC, char** ArgV) {
     std::fprintf(stderr, "could not make %s afresh\n", ArgV[2]);
     return 2;
   }
+  // Where the session names no runtime folder, a plain Qt program makes one
+  // of its own in /tmp and leaves it there: they get one in the scratch folder.
+  const QString Runtime = Scratch.filePath(QStringLiteral("runtime"));
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && QDir().mkpath(Runtime) &&
+      QFile::setPermissions(Runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(Runtime));
   bool AllSame = true;
   for (const TPair& Pair : Pairs)
     for (const char* ScaleFactor : ScaleFactors) {
