@@ -38,9 +38,9 @@ still_installed_in() {
   local listed entry
   listed=$("${run[@]}" reg query "$uninstall_key" || true)
   grep -qiE "InstallLocation +REG_SZ +${target//\\/\\\\}\$" <<<"$listed" || fail "$1: the install is listed elsewhere: $listed"
-  for entry in "TAVREK2 Race Editor.lnk" "TAVREK Bucks.lnk"; do
+  while IFS= read -r entry; do
     strings -a "$menu/$entry" | grep -qiF "$target\\" || fail "$1: the Start-menu entry $entry leads elsewhere than $target"
-  done
+  done < <(start_menu_entries "$build")
 }
 
 for alias in 'C:\EditorsLink' 'G:\Editors'; do

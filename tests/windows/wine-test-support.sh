@@ -7,6 +7,7 @@
 # cleanup_wine_test from its EXIT trap.
 windows_scripts=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../scripts/windows" && pwd)
 source "$windows_scripts/common.sh"  # use_wine_prefix
+source "$windows_scripts/../editors.sh"
 
 # A step that fails without calling fail (a command that set -e stops on)
 # still says which it was, and where.
@@ -156,6 +157,13 @@ focused_on() { window=$(window_captioned "$1") && timeout "$hang_limit" xdotool 
 folder_state() {
   (cd "$1" && find . -type d | sort && find . ! -type d -printf '%p %s %T@\n' | sort &&
     find . -type f -print0 | sort -z | xargs -0 -r sha256sum)
+}
+
+# start_menu_entries BUILD: the Start-menu entry of each editor that the
+# build lists, one a line: its title, as a link.
+start_menu_entries() {
+  local program
+  for program in $(editors "$1/editors.txt"); do echo "$(editor_fact "$1/editors.txt" "$program" title).lnk"; done
 }
 
 # find_packages FOLDER: the zip and the installer under test, as zip= and setup=.
