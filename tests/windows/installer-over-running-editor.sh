@@ -26,7 +26,7 @@ cleanup() {
 trap cleanup EXIT
 new_wine_prefix "$build/wineprefix-running-editor"
 run=(bash "$windows_scripts/wine-run" "$WINEPREFIX" "")
-start_xvfb
+start_xvfb "$work" || fail "no X server for the editor"
 unzip -q "$zip" -d "$work/new"
 new=$work/new/$(basename "$zip" .zip)
 

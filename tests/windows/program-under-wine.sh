@@ -39,7 +39,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/editors-wine-XXXXXX")
 trap end_program_test EXIT
 failure_details=$work/program.log
 
-start_xvfb
+start_xvfb "$work" || fail "no X server for the program"
 
 # A saved game of our own: a pattern that differs from byte to byte, and in
 # the editors' fields a plain default race and a treasury of 1000 BC.
