@@ -8,7 +8,10 @@
 # (desktop/), the manual pages (packaging/), the Windows installer and
 # licences (packaging/windows/), the start-up benchmark (bench/) and the
 # tests of the real programs (tests/smoke, tests/package, tests/windows).
-# Scripts read it from the build folder, as EDITORS_LIST writes it.
+# Scripts read it in the build folder, in the file that EDITORS_LIST names
+# (editors.txt; scripts/editors.sh reads it). The editors are listed in the
+# order of their folders in CMakeLists.txt: the first gives the installer
+# its icon and is what scripts/run starts unless told.
 #
 # add_editor(PROGRAM
 #   EDITS WHAT                 what it edits, one word ("race"): scripts/run WHAT

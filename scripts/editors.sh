@@ -4,10 +4,16 @@
 # line a fact, PROGRAM.FACT=VALUE: see add_editor in cmake/Editors.cmake).
 # Sourced, not run.
 
-# editors LIST: each editor's program, one a line, in their order.
+# editors LIST: each editor's program, one a line, in their order; fails
+# when there is no list or it names no editor (so that a check of every
+# editor never passes by checking none). Take them into a variable first:
+# in "for ... in $(editors LIST)" a failure would go unnoticed.
 editors() {
+  local programs
   [ -f "$1" ] || { echo "no list of editors at $1" >&2; return 1; }
-  sed -n 's/^\([^.=#]*\)\.program=.*/\1/p' "$1"
+  programs=$(sed -n 's/^\([^.=#]*\)\.program=.*/\1/p' "$1")
+  [ -n "$programs" ] || { echo "$1 lists no editor" >&2; return 1; }
+  printf '%s\n' "$programs"
 }
 
 # editor_fact LIST PROGRAM FACT: one fact of one editor (title, caption, id,

@@ -31,12 +31,13 @@ installed_in() {
   local target=$1 installed=$2
   [ -f "$installed/Uninstall.exe" ] || fail "nothing installed in $target"
   bash "$here/check-program-folder.sh" "$installed" "$WINEPREFIX/drive_c/windows/system32" "$build/editors.txt"
-  local entry link
+  local entries entry link
+  entries=$(start_menu_entries "$build")
   while IFS= read -r entry; do
     [ -f "$menu/$entry" ] || fail "no Start-menu entry $entry"
     link=$(strings -a "$menu/$entry")
     grep -qiF "$target\\" <<<"$link" || fail "the Start-menu entry $entry leads elsewhere than $target"
-  done < <(start_menu_entries "$build")
+  done <<<"$entries"
   local listed
   listed=$("${run[@]}" reg query "$uninstall_key" || true)
   grep -qF "$target\\Uninstall.exe" <<<"$listed" || fail "no uninstaller of $target among the installed programs: $listed"
@@ -51,7 +52,8 @@ first='C:\users\'"$user"'\AppData\Local\Programs\TAVREK Editors'
 first_installed="$WINEPREFIX/drive_c/users/$user/AppData/Local/Programs/TAVREK Editors"
 "${run[@]}" "$setup" /S || fail "the install ended with $?"
 installed_in "$first" "$first_installed"
-for program in $(editors "$build/editors.txt"); do
+programs=$(editors "$build/editors.txt")
+for program in $programs; do
   WINEPREFIX_TO_CHECK=$WINEPREFIX bash "$here/program-under-wine.sh" "$build/editors.txt" "$first_installed/$program.exe" \
     "${run[@]}"
 done

@@ -153,8 +153,9 @@ folder_state() {
 # start_menu_entries BUILD: the Start-menu entry of each editor that the
 # build lists, one a line: its title, as a link.
 start_menu_entries() {
-  local program
-  for program in $(editors "$1/editors.txt"); do echo "$(editor_fact "$1/editors.txt" "$program" title).lnk"; done
+  local programs program
+  programs=$(editors "$1/editors.txt") || return 1
+  for program in $programs; do echo "$(editor_fact "$1/editors.txt" "$program" title).lnk"; done
 }
 
 # find_packages FOLDER: the zip and the installer under test, as zip= and setup=.
