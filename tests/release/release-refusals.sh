@@ -4,7 +4,8 @@
 # What scripts/release refuses, each with one clear line and no package: a
 # checkout with uncommitted changes, a missing certificate file, a wrong
 # certificate password, a wrong OpenPGP passphrase (with the user's agent
-# cold, and warm with the right one), a key name that two keys share. Each is
+# cold, and warm with the right one), a key name that two keys share, a
+# temporary folder too long a path for its own agent's sockets. Each is
 # refused before anything is built, and leaves no keyring or agent of its own.
 # Usage: release-refusals.sh SOURCE_DIR WORK
 set -euo pipefail
@@ -12,19 +13,20 @@ source=$1 work=$2
 source "$(dirname "$0")/release-test-support.sh"
 clone=$work/refused
 keys=$work/refusal-keys
-scratch=$work/refusal-tmp  # the releases' TMPDIR
+# The releases' TMPDIR, of a short path wherever the checkout is: the
+# release's own agent keeps its sockets there.
+scratch=$(mktemp -d)
 cleanup() {
   local home
   for home in "$keys/gnupg" "$keys/warm-gnupg"; do
     [ -d "$home" ] && GNUPGHOME=$home gpgconf --kill gpg-agent 2>/dev/null || true
   done
-  rm -rf "$clone" "$keys" "$scratch"
+  rm -rf "$clone" "$keys" "$scratch" "${long:-}"
 }
 trap cleanup EXIT
-cleanup
+rm -rf "$clone" "$keys"
 clone_commit "$source" "$clone"
 mkdir -m 700 "$keys"
-mkdir "$scratch"
 right="right password $RANDOM$RANDOM" wrong="wrong password $RANDOM$RANDOM"
 echo "$right" >"$keys/password"
 echo "$wrong" >"$keys/wrong-password"
@@ -74,6 +76,20 @@ refused "a wrong passphrase" GNUPGHOME="$warm" RELEASE_OPENPGP_KEY=warm@example.
   RELEASE_OPENPGP_PASSPHRASE_FILE=$keys/wrong-password
 GNUPGHOME=$warm gpg --batch --pinentry-mode error --local-user warm@example.invalid --detach-sign <<<"still warm?" \
   >"$keys/warm.sig" 2>/dev/null || fail "the release cooled the user's agent instead of keeping out of it"
+
+# A temporary folder whose path leaves no room for the agent's sockets, with
+# the right passphrase: refused for the path, not for the passphrase (where
+# the system keeps the agents' sockets in a folder of its own, there is no
+# such folder).
+long=$scratch-$(printf 'folder-%.0s' {1..12})
+if [ "$(GNUPGHOME=$long/home gpgconf --list-dirs socketdir)" = "$long/home" ]; then
+  mkdir "$long"
+  refused "too long a path for its gpg-agent's sockets" TMPDIR="$long" RELEASE_OPENPGP_KEY=refusal@example.invalid \
+    RELEASE_OPENPGP_PASSPHRASE_FILE=$keys/password
+  rmdir "$long" || fail "the refused release left a keyring in $long"
+else
+  echo "not tried: this system keeps gpg-agent's sockets in a folder of its own"
+fi
 
 # A name that two secret keys share names neither.
 gpg --batch --pinentry-mode loopback --passphrase-file "$keys/password" \

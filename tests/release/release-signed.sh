@@ -35,8 +35,10 @@ gpg --batch --pinentry-mode loopback --passphrase-file "$keys/openpgp-passphrase
 fingerprint=$(gpg --batch --with-colons --list-secret-keys release-test@example.invalid | awk -F: '$1 == "fpr" { print $10; exit }')
 
 clone=$work/first
-mkdir -p "$work/signed/tmp"
-(cd "$clone" && TMPDIR=$work/signed/tmp RELEASE_CODESIGN_PKCS12=$keys/codesign.p12 \
+# The release's TMPDIR, of a short path wherever the checkout is: its own
+# agent keeps its sockets there.
+signed_tmp=$(mktemp -d)
+(cd "$clone" && TMPDIR=$signed_tmp RELEASE_CODESIGN_PKCS12=$keys/codesign.p12 \
   RELEASE_CODESIGN_PASSWORD_FILE=$keys/codesign-password \
   RELEASE_OPENPGP_KEY=release-test@example.invalid RELEASE_OPENPGP_PASSPHRASE_FILE=$keys/openpgp-passphrase \
   scripts/release) >"$work/signed.log" 2>&1 || { tail -n 40 "$work/signed.log"; fail "the signed release failed"; }
@@ -46,9 +48,9 @@ signer=$(gpg --batch --status-fd 1 --verify "$released/SHA256SUMS.asc" "$release
   awk '$2 == "VALIDSIG" { print $NF }') || true
 [ "$signer" = "$fingerprint" ] || { cat "$work/gpg.log"; fail "SHA256SUMS.asc does not verify as a signature of $fingerprint"; }
 # The release's own keyring went with it, and so did its agent.
-[ -z "$(ls -A "$work/signed/tmp")" ] || fail "the signed release left $(ls "$work/signed/tmp") behind"
-! pgrep -f "$work/signed/tmp/" >/dev/null || fail "the release's own gpg-agent is still running"
-rmdir "$work/signed/tmp"
+[ -z "$(ls -A "$signed_tmp")" ] || fail "the signed release left $(ls "$signed_tmp") behind"
+! pgrep -f "$signed_tmp/" >/dev/null || fail "the release's own gpg-agent is still running"
+rmdir "$signed_tmp"
 
 verify() {
   osslsigncode verify -CAfile "$keys/codesign.pem" -in "$1" >"$work/verify.log" 2>&1 ||
