@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up of each editor beside references built only for this: the race
-// window's controls written directly against Qt with Qt's default font (the
-// reference every program is compared with) and with the editors' fonts, the
-// same for the treasury window, a bare Qt window, and a window of the system
+// Start-up of each editor beside references built only for this: each
+// editor's window's controls written directly against Qt with Qt's default
+// font (the first editor's is the reference every program is compared with)
+// and with the editors' fonts, a bare Qt window, and a window of the system
 // itself with no toolkit (Xlib on X, Win32 under wine; none offscreen).
 // Every round runs every program once, in a fresh random order; each program
 // marks the moments of its start-up (see startup/StartupMarks.h), from its
@@ -31,6 +31,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "BenchEditors.h"
 #include "PairedRounds.h"
 
 namespace {
@@ -202,18 +203,25 @@ int main(int ArgC, char** ArgV) {
     return Words;
   };
 
-  // [Reference] is what every program is compared with.
-  enum { Varnel, Coffrex, Reference, RaceSameFonts, TreasuryDefault, TreasurySameFonts, Bare, Raw };
-  std::vector<TProgram> Programs = {
-      {"varnel", Command("varnel-startup"), {}, {}, {}},
-      {"coffrex", Command("coffrex-startup"), {}, {}, {}},
-      {"plain Qt race", Command("plain-race-window-startup", "default-fonts"), {}, {}, {}},
-      {"plain Qt race, our fonts", Command("plain-race-window-startup", "same-fonts"), {}, {}, {}},
-      {"plain Qt treasury", Command("plain-treasury-window-startup", "default-fonts"), {}, {}, {}},
-      {"plain Qt treasury, our fonts", Command("plain-treasury-window-startup", "same-fonts"), {}, {}, {}},
-      {"bare Qt window", Command("bare-window-startup", "race"), {}, {}, {}},
-      {UnderWine ? "raw Win32 window" : "raw X window", Command("raw-window-startup"), {}, {}, {}},
-  };
+  // Each editor, then the plain copies of each editor's window (with Qt's
+  // default font, and with the editors' fonts), then the bare and the raw
+  // window. The first editor's plain copy with Qt's default font is what
+  // every program is compared with.
+  constexpr std::size_t EditorCount = std::size(bench::Editors);
+  const auto Plain = [](std::size_t Editor, bool SameFonts) { return EditorCount + 2 * Editor + SameFonts; };
+  const std::size_t Reference = Plain(0, false);
+  const std::size_t Bare = EditorCount * 3;
+  const std::size_t Raw = Bare + 1;
+  std::vector<TProgram> Programs;
+  for (const bench::TEditor& Editor : bench::Editors)
+    Programs.push_back({Editor.Program, Command(std::string(Editor.Program) + "-startup"), {}, {}, {}});
+  for (const bench::TEditor& Editor : bench::Editors) {
+    const std::string Window = std::string("plain-") + Editor.Edits + "-window-startup";
+    Programs.push_back({std::string("plain Qt ") + Editor.Edits, Command(Window, "default-fonts"), {}, {}, {}});
+    Programs.push_back({std::string("plain Qt ") + Editor.Edits + ", our fonts", Command(Window, "same-fonts"), {}, {}, {}});
+  }
+  Programs.push_back({"bare Qt window", Command("bare-window-startup", "race"), {}, {}, {}});
+  Programs.push_back({UnderWine ? "raw Win32 window" : "raw X window", Command("raw-window-startup"), {}, {}, {}});
   if (Offscreen) Programs.pop_back();  // no window of the system to show offscreen
 
   std::mt19937 Random(20261223);
@@ -236,26 +244,25 @@ int main(int ArgC, char** ArgV) {
   std::printf("; and from the first painted window to the end of the process, not counted in the total.\n");
   PrintPhases(Programs);
   std::printf("Each editor to the plain window that shows its very pixels (its fonts, texts and colours):\n");
-  PrintComparison(Programs[Varnel], Programs[RaceSameFonts]);
-  PrintComparison(Programs[Coffrex], Programs[TreasurySameFonts]);
-  std::printf("Each program to plain Qt with the race window's controls and Qt's default font (per-round ratios of the time to the first painted window):\n");
+  for (std::size_t I = 0; I < EditorCount; ++I) PrintComparison(Programs[I], Programs[Plain(I, true)]);
+  std::printf("Each program to plain Qt with the %s window's controls and Qt's default font (per-round ratios of the time to the first painted window):\n",
+              bench::Editors[0].Edits);
   for (std::size_t I = 0; I < Programs.size(); ++I)
     if (I != Reference) PrintComparison(Programs[I], Programs[Reference]);
   std::printf("Other pairs:\n");
-  PrintComparison(Programs[Coffrex], Programs[TreasuryDefault]);
+  for (std::size_t I = 1; I < EditorCount; ++I) PrintComparison(Programs[I], Programs[Plain(I, false)]);
   if (Programs.size() > Raw) {
-    PrintComparison(Programs[Varnel], Programs[Raw]);
-    PrintComparison(Programs[Coffrex], Programs[Raw]);
+    for (std::size_t I = 0; I < EditorCount; ++I) PrintComparison(Programs[I], Programs[Raw]);
     std::printf("From the first painted window to the end of the process, beside the system's own window (median of the per-round differences):\n");
-    for (const std::size_t I : {Varnel, Coffrex, Reference, Bare}) PrintEnding(Programs[I], Programs[Raw]);
+    for (std::size_t I = 0; I < EditorCount; ++I) PrintEnding(Programs[I], Programs[Raw]);
+    for (const std::size_t I : {Reference, Bare}) PrintEnding(Programs[I], Programs[Raw]);
   }
   std::printf("Where the time goes, medians of the per-round differences (load, start, build, show, paint):\n");
-  PrintPhaseDifferences(Programs[Varnel], Programs[Reference]);      // ours beyond plain Qt
-  PrintPhaseDifferences(Programs[RaceSameFonts], Programs[Reference]);  // what the fonts cost
-  PrintPhaseDifferences(Programs[Varnel], Programs[RaceSameFonts]);  // ours beyond plain Qt with the same fonts
-  PrintPhaseDifferences(Programs[Coffrex], Programs[TreasuryDefault]);
-  PrintPhaseDifferences(Programs[Coffrex], Programs[TreasurySameFonts]);
-  PrintActivation(Programs[Varnel]);
-  PrintActivation(Programs[Coffrex]);
+  for (std::size_t I = 0; I < EditorCount; ++I) {
+    PrintPhaseDifferences(Programs[I], Programs[Plain(I, false)]);                // ours beyond plain Qt
+    PrintPhaseDifferences(Programs[Plain(I, true)], Programs[Plain(I, false)]);  // what the fonts cost
+    PrintPhaseDifferences(Programs[I], Programs[Plain(I, true)]);                 // ours beyond plain Qt with the same fonts
+  }
+  for (std::size_t I = 0; I < EditorCount; ++I) PrintActivation(Programs[I]);
   return 0;
 }

@@ -16,17 +16,9 @@
 #include <QRect>
 #include <cstdio>
 
+#include "BenchEditors.h"
+
 namespace {
-
-struct TPair {
-  const char* Editor;
-  const char* Reference;
-};
-
-const TPair Pairs[] = {
-    {"varnel-startup", "plain-race-window-startup"},
-    {"coffrex-startup", "plain-treasury-window-startup"},
-};
 
 const char* const ScaleFactors[] = {"1", "2"};
 
@@ -97,12 +89,13 @@ int main(int ArgC, char** ArgV) {
       QFile::setPermissions(Runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(Runtime));
   bool AllSame = true;
-  for (const TPair& Pair : Pairs)
+  for (const bench::TEditor& Listed : bench::Editors)
     for (const char* ScaleFactor : ScaleFactors) {
-      const QString Editor = QString::fromLatin1(Pair.Editor);
-      const QString Reference = QString::fromLatin1(Pair.Reference);
+      // Each editor's own start-up beside the plain copy of its window.
+      const QString Editor = QString::fromLatin1(Listed.Program) + QStringLiteral("-startup");
+      const QString Reference = QStringLiteral("plain-%1-window-startup").arg(QString::fromLatin1(Listed.Edits));
       const QString Suffix = QStringLiteral(".x%1.png").arg(QString::fromLatin1(ScaleFactor));
-      std::printf("%s beside %s same-fonts, scale factor %s\n", Pair.Editor, Pair.Reference, ScaleFactor);
+      std::printf("%s beside %s same-fonts, scale factor %s\n", qPrintable(Editor), qPrintable(Reference), ScaleFactor);
       const QImage Shown = Picture(Bin, Editor, {}, Scratch.filePath(Editor + Suffix), ScaleFactor);
       const QImage Plain = Picture(Bin, Reference, {QStringLiteral("same-fonts")}, Scratch.filePath(Reference + Suffix),
                                    ScaleFactor);

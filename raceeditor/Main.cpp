@@ -38,8 +38,7 @@ const QFont& PickFont() {
 
 }  // namespace
 
-TForm1::TForm1()
-    : window::TMainWindow(racelayout::OuterSize), OpenDialog1(this, QStringLiteral("Saved Games (*.GAM)")) {
+TForm1::TForm1() : editor::TSavedGameWindow(racelayout::OuterSize) {
   SetCaption(QStringLiteral("TAVREK2 Race Editor 1.2"));
   setFont(SystemFont(13));
   // Given once to the area that holds the controls, before they are made:
@@ -51,7 +50,6 @@ TForm1::TForm1()
   NameControlsForScreenReaders();
   ArrangeTabOrder();
   OnActivate = [this] { FormActivate(); };
-  AcceptFileDrops([this](const QString& Path) { FormDropFile(Path); });
 }
 
 void TForm1::CreateMenu() {
@@ -251,22 +249,13 @@ void TForm1::FormActivate() {
   ClearButtonClick();
 }
 
-void TForm1::Open1Click() {
-  if (!OpenDialog1.Execute()) return;
-  OpenChosenFile(OpenDialog1.FileName());
-}
+void TForm1::Open1Click() { OpenWithDialog(); }
 
-// A saved game dropped on the window opens as if chosen with File > Open.
-void TForm1::FormDropFile(const QString& Path) { OpenChosenFile(Path); }
-
-void TForm1::OpenChosenFile(const QString& Path) {
-  FileName = Path;
+// The file chosen (with File > Open, or dropped on the window).
+void TForm1::ReadGameFile() {
+  // Its path shows while it loads; a failure takes its place.
   FilenameLabel->SetText(FileName);
   FilenameLabel->SetHint(FileName);
-  ReadGameFile();
-}
-
-void TForm1::ReadGameFile() {
   FileIsOpen = true;
   const savedgame::TLoadedRace Loaded = savedgame::LoadRace(window::PathForTheSystem(FileName));
   LoadedFile = Loaded.File;  // none when the load failed
@@ -280,7 +269,7 @@ void TForm1::ReadGameFile() {
     FileName.clear();
     RaceNameLabel->SetText({});
     HomeWorldLabel->SetText({});
-    LowG = HiG = Large = Poor = Rich = Artifact = false;
+    HomeWorld = {};
     ShowPickPoints();
     return;
   }
@@ -314,17 +303,6 @@ void TForm1::Save1Click() {
   RaceNameLabel->SetText({});
   ShowPickPoints();
 }
-
-// A file failure in the status label: a few words there, the whole reason
-// and the path when the mouse rests on it.
-void TForm1::ShowFileFailure(const char* Prefix, const savedgame::TFileStatus& Status) {
-  const savedgame::TFailureText Text = savedgame::FailureText(Prefix, Status, FileName.toStdString());
-  FilenameLabel->SetText(QString::fromStdString(Text.Line));
-  FilenameLabel->SetHint(QString::fromStdString(Text.Hint));
-}
-
-void TForm1::ShowLoadFailure(const savedgame::TFileStatus& Status) { ShowFileFailure("", Status); }
-void TForm1::ShowSaveFailure(const savedgame::TFileStatus& Status) { ShowFileFailure("Not saved: ", Status); }
 
 void TForm1::ClearButtonClick() {
   SetRaceSettings(TRaceSettings{});
@@ -375,18 +353,15 @@ void TForm1::ShowPickPoints() {
 
 namespace {
 
-// Which control or flag of the window holds which field of a race. Govt and
-// the two counters, which are not a plain choice or flag, come apart.
+// Which control of the window holds which field of a race. Govt and the two
+// counters, which are not a plain choice or flag, come apart; the home world,
+// which has no control, is the window's HomeWorld.
 struct TChoiceBinding {
   window::TRadioGroup* TForm1::*Control;
   int TRaceSettings::*Field;
 };
 struct TFlagBinding {
   window::TCheckBox* TForm1::*Control;
-  bool TRaceSettings::*Field;
-};
-struct THomeWorldBinding {
-  bool TForm1::*Flag;
   bool TRaceSettings::*Field;
 };
 
@@ -406,22 +381,16 @@ constexpr TFlagBinding FlagBindings[] = {
     {&TForm1::TransDimCheckBox, &TRaceSettings::TransDim}, {&TForm1::WarlordCheckBox, &TRaceSettings::Warlord},
 };
 
-constexpr THomeWorldBinding HomeWorldBindings[] = {
-    {&TForm1::LowG, &TRaceSettings::LowG},   {&TForm1::HiG, &TRaceSettings::HiG},
-    {&TForm1::Large, &TRaceSettings::Large}, {&TForm1::Poor, &TRaceSettings::Poor},
-    {&TForm1::Rich, &TRaceSettings::Rich},   {&TForm1::Artifact, &TRaceSettings::Artifact},
-};
-
 }  // namespace
 
 TRaceSettings TForm1::GetRaceSettings() const {
-  TRaceSettings S;
+  // The home world as set; every pick from its control.
+  TRaceSettings S = HomeWorld;
   S.Govt = GovtComboBox1->ItemIndex();
   S.Industry = Industry;
   S.Science = Science;
   for (const auto& [Control, Field] : ChoiceBindings) S.*Field = (this->*Control)->ItemIndex();
   for (const auto& [Control, Field] : FlagBindings) S.*Field = (this->*Control)->Checked();
-  for (const auto& [Flag, Field] : HomeWorldBindings) S.*Field = this->*Flag;
   return S;
 }
 
@@ -434,5 +403,5 @@ void TForm1::SetRaceSettings(const TRaceSettings& S) {
   Science = S.Science;
   ShowIndustry();
   ShowScience();
-  for (const auto& [Flag, Field] : HomeWorldBindings) this->*Flag = S.*Field;
+  HomeWorld = S;
 }

@@ -3,27 +3,26 @@
 #pragma once
 // The race editor's window: its controls hold the picks of one race, and a
 // few plain values hold the rest (the home world, the two counters, the
-// balance last shown, the file chosen).
+// balance last shown, whether a file is open and the race read from it).
+// The file chosen, Open and a dropped file are every editor's
+// (SavedGameWindow.h).
 
 #include <QString>
 #include <cstdint>
 
 #include "Buttons.h"
 #include "Choices.h"
-#include "Dialogs.h"
-#include "FileIdentity.h"
-#include "FileStatus.h"
-#include "MainWindow.h"
 #include "NumericField.h"
 #include "RaceFile.h"
 #include "RaceSettings.h"
 #include "RaceWindowLayout.h"
+#include "SavedGameWindow.h"
 #include "Static.h"
 
 class QAction;
 class QMenu;
 
-class TForm1 : public window::TMainWindow {
+class TForm1 : public editor::TSavedGameWindow {
  public:
   TForm1();
 
@@ -74,14 +73,11 @@ class TForm1 : public window::TMainWindow {
   window::TCheckBox* WarlordCheckBox;
   window::TLabel* PickPointLabel;
   window::TButton* ClearButton;
-  window::TOpenDialog OpenDialog1;
 
   // Commands
   void FormActivate();
   void Open1Click();
-  void FormDropFile(const QString& Path);
-  void OpenChosenFile(const QString& Path);
-  void ReadGameFile();
+  void ReadGameFile() override;
   void Save1Click();
   void ClearButtonClick();
   void Exit1Click();
@@ -96,36 +92,28 @@ class TForm1 : public window::TMainWindow {
   void IndustryMaskEditChange();
   void ScienceMaskEditChange();
   void ShowPickPoints();
-  // A failed load or save on the status line, the whole reason in its hint.
-  void ShowLoadFailure(const savedgame::TFileStatus& Status);
-  void ShowSaveFailure(const savedgame::TFileStatus& Status);
 
   // The race as the controls and the home-world flags hold it, and back.
   // Setting it leaves the balance as it was: the caller shows it once after.
   savedgame::TRaceSettings GetRaceSettings() const;
   void SetRaceSettings(const savedgame::TRaceSettings& Settings);
 
-  // The home world, shown only inside the home-world text.
-  bool LowG = false;
-  bool HiG = false;
-  bool Large = false;
-  bool Poor = false;
-  bool Rich = false;
-  bool Artifact = false;
+  // The home world, shown only inside the home-world text: the six
+  // home-world flags of this race (its picks are the controls').
+  savedgame::TRaceSettings HomeWorld;
   // The two counters' values, shown in IndustryMaskEdit and ScienceMaskEdit.
   int Industry = 0;
   int Science = 0;
   // The balance last shown; a save hands it to the file.
   std::int16_t Balance = 0;
-  QString FileName;
-  // Which file FileName led to when it was loaded, and the race's own bytes
-  // as read from it: a save writes into that file only, and only while it
-  // still holds those bytes (the race on screen is the one in the file).
-  savedgame::TFileSeen LoadedFile;
+  // The race's own bytes as read from the file loaded (LoadedFile): a save
+  // writes only while the file still holds them (the race on screen is the
+  // one in the file).
   savedgame::TRaceBytes LoadedRace;
   bool FileIsOpen = false;
 
  private:
+  window::TLabel* StatusLine() const override { return FilenameLabel; }
   void CreateMenu();
   void CreateControls();
   void CreateStatusPanel();
@@ -150,7 +138,6 @@ class TForm1 : public window::TMainWindow {
   void ArrangeTabOrder();
   void ShowIndustry();
   void ShowScience();
-  void ShowFileFailure(const char* Prefix, const savedgame::TFileStatus& Status);
   // True while SetRaceSettings sets the controls.
   bool SettingRace = false;
 };

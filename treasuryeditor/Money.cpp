@@ -20,14 +20,13 @@ constexpr int AmountTypedLength = 8;
 
 }  // namespace
 
-TForm1::TForm1() : window::TMainWindow(QSize(247, 136)), OpenDialog1(this, QStringLiteral("Saved Games (*.GAM)")) {
+TForm1::TForm1() : editor::TSavedGameWindow(QSize(247, 136)) {
   SetCaption(QStringLiteral("Tavrek Bucks"));
   setFont(window::SystemFont(13));
   CreateControls();
   SetTabOrder({AmtMaskEdit1, FileSaveButton1, CancelButton1, FileOpenButton1});
   SetFirstFocus(FileOpenButton1);
   OnActivate = [this] { FormActivate(); };
-  AcceptFileDrops([this](const QString& Path) { FormDropFile(Path); });
 }
 
 void TForm1::CreateControls() {
@@ -66,14 +65,6 @@ void TForm1::ShowStatus(const QString& Text, const QString& Hint) {
   FileNameLabel->SetHint(Hint);
 }
 
-void TForm1::ShowFileFailure(const char* Prefix, const savedgame::TFileStatus& Status) {
-  const savedgame::TFailureText Text = savedgame::FailureText(Prefix, Status, FileName.toStdString());
-  ShowStatus(QString::fromStdString(Text.Line), QString::fromStdString(Text.Hint));
-}
-
-void TForm1::ShowLoadFailure(const savedgame::TFileStatus& Status) { ShowFileFailure("", Status); }
-void TForm1::ShowSaveFailure(const savedgame::TFileStatus& Status) { ShowFileFailure("Not saved: ", Status); }
-
 // --- Commands ---------------------------------------------------------------
 
 void TForm1::FormActivate() {
@@ -82,19 +73,9 @@ void TForm1::FormActivate() {
   FileOpenButton1->setFocus();
 }
 
-void TForm1::FileOpenButton1Click() {
-  if (!OpenDialog1.Execute()) return;
-  OpenChosenFile(OpenDialog1.FileName());
-}
+void TForm1::FileOpenButton1Click() { OpenWithDialog(); }
 
-// A saved game dropped on the window opens as if chosen with Open.
-void TForm1::FormDropFile(const QString& Path) { OpenChosenFile(Path); }
-
-void TForm1::OpenChosenFile(const QString& Path) {
-  FileName = Path;
-  ReadGameFile();
-}
-
+// The file chosen (with Open, or dropped on the window).
 void TForm1::ReadGameFile() {
   const savedgame::TLoadedTreasury Loaded = savedgame::LoadTreasury(window::PathForTheSystem(FileName));
   LoadedFile = Loaded.File;  // none when the load failed

@@ -10,8 +10,9 @@ source that was built (its qt_attribution.json files, as
 qt-third-party.txt sorts them); the Debian copyright files of the packages
 that the mingw-w64 runtime DLLs and NSIS come from. A binary that the
 index does not know gets no entry, and check-licenses.py then refuses the
-folder.
-Usage: make-licenses.py FOLDER QT_SOURCE QT_DSC VERSION RUNTIME_DLL..."""
+folder. The editors' programs are those that EDITORS_LIST (the build's
+editors.txt, see cmake/Editors.cmake) lists.
+Usage: make-licenses.py FOLDER QT_SOURCE QT_DSC VERSION EDITORS_LIST RUNTIME_DLL..."""
 import glob
 import json
 import os
@@ -54,6 +55,23 @@ def wrap(text, indent=""):
 
 def paragraphs(texts):
     return "\n\n".join(wrap(text) for text in texts) + "\n"
+
+
+def editor_programs(editors_list):
+    """The editors' Windows programs, in their order: PROGRAM.program=PROGRAM lines."""
+    programs = []
+    for line in read(editors_list).splitlines():
+        key, _, value = line.partition("=")
+        if key.endswith(".program"):
+            programs.append(value + ".exe")
+    if not programs:
+        fail(f"{editors_list} lists no editor")
+    return programs
+
+
+def in_words(names):
+    """a, b and c."""
+    return names[0] if len(names) == 1 else ", ".join(names[:-1]) + " and " + names[-1]
 
 
 def debian_field(dsc, field):
@@ -117,7 +135,7 @@ def third_party_text(dll, qt_version, components):
     return text
 
 
-def main(folder, qt_source, qt_dsc, version, runtime_dlls):
+def main(folder, qt_source, qt_dsc, version, editors_list, runtime_dlls):
     licenses = os.path.join(folder, "licenses")
     shutil.rmtree(licenses, ignore_errors=True)
     os.makedirs(licenses)
@@ -156,7 +174,7 @@ def main(folder, qt_source, qt_dsc, version, runtime_dlls):
         f"the script that configures and builds it, is {qt_archive}, published with this release beside "
         "the download (its checksum is in the release's SHA256SUMS).",
         "You may replace these DLLs with Qt built by yourself, from that source changed or not, or from a "
-        "later Qt 6 release: varnel.exe and coffrex.exe load Qt6Core.dll, Qt6Gui.dll and Qt6Widgets.dll "
+        f"later Qt 6 release: {in_words(editor_programs(editors_list))} load Qt6Core.dll, Qt6Gui.dll and Qt6Widgets.dll "
         "from their own folder, and the plugins from its platforms and styles folders. The editors' own "
         f"source, {release}.tar.gz, published beside them, lets you build them again as well.",
     ]))
@@ -181,7 +199,7 @@ def main(folder, qt_source, qt_dsc, version, runtime_dlls):
             text += wrap(paragraph, "    ") + "\n"
         index.append(text + "    Licence: " + ", ".join(files) + "\n")
 
-    entry(["varnel.exe", "coffrex.exe"],
+    entry(editor_programs(editors_list),
           [f"The TAVREK saved-game editors {version}. Copyright 2026 The TAVREK editors maintainers. "
            "Free software under the GNU General Public License, version 3 or any later version. "
            f"Their source: {release}.tar.gz."],
@@ -225,6 +243,6 @@ def main(folder, qt_source, qt_dsc, version, runtime_dlls):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) < 5:
+    if len(sys.argv) < 6:
         sys.exit(__doc__.strip().splitlines()[-1])
-    main(sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5:])
+    main(sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5], sys.argv[6:])

@@ -1,7 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the scripts in scripts/windows: what they install, where Qt for
-# Windows is kept, and how to find it. Sourced, not run.
+# Windows is kept, how to find it and how to configure a build with it, and
+# what every command shares (scripts/common.sh). Sourced, not run.
+source "$(dirname "${BASH_SOURCE[0]}")/../common.sh"
 
 # Debian's packages that building, testing and packaging for Windows need,
 # besides those that building for Linux needs (scripts/install-deps run).
@@ -27,14 +29,6 @@ qt_windows_prefix() { echo "$windows_cache/qt-$(qt_upstream_version)-mingw64"; }
 # licences from it, and a release publishes it).
 qt_windows_source() { echo "$windows_cache/sources/qt6-base_$(qt_debian_version | sed 's/^[0-9]*://').dsc"; }
 
-# Parallel jobs for builds and tests: one per core, at most eight (each of
-# Qt's compile jobs and each wine test takes hundreds of megabytes).
-parallel_jobs() {
-  local jobs
-  jobs=$(nproc)
-  echo $((jobs > 8 ? 8 : jobs))
-}
-
 # Every wine the scripts start: 64-bit, quiet, no Mono or Gecko, and no menu
 # builder: it would write menu entries, icons and file types of the prefix
 # into the home folder of whoever runs it.
@@ -44,6 +38,13 @@ use_wine_prefix() {
   export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 }
 
-as_root() {
-  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+# configure_windows_build FOLDER [CMAKE_OPTION...]: configures the editors'
+# cross build for Windows in FOLDER, with Qt for Windows as build-qt made it
+# (and the source it was built from, whose licences the packages carry).
+configure_windows_build() {
+  local folder=$1
+  shift
+  cmake -S "$windows_source_dir" -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_TOOLCHAIN_FILE="$windows_source_dir/cmake/MinGW64Toolchain.cmake" \
+    -DWINDOWS_QT_PREFIX="$(qt_windows_prefix)" -DWINDOWS_QT_SOURCE="$(qt_windows_source)" "$@" >/dev/null
 }

@@ -4,14 +4,17 @@
 # Builds the Debian packages of the source tree as it is (its tracked and new
 # files, through packaging/make-debian-packages, as scripts/release does) and
 # checks them: the binary package's contents, dependencies and form, that
-# its programs start; the debugging symbols of both programs; that the
+# its programs start; the debugging symbols of every program; that the
 # source package unpacks to exactly the tree; Debian's hardening flags in
-# both programs (hardening-check); and lintian --pedantic, info tags
-# included, with nothing but what debian/*lintian-overrides explains.
-# Usage: check-debian-package.sh SOURCE_DIR
+# every program (hardening-check); and lintian --pedantic, info tags
+# included, with nothing but what debian/*lintian-overrides explains. The
+# programs are the editors that EDITORS_LIST (a build's editors.txt) lists.
+# Usage: check-debian-package.sh SOURCE_DIR EDITORS_LIST
 set -euo pipefail
-source=$1
+source=$1 list=$2
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/editors.sh"
+programs=$(editors "$list")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 # Every tool's temporary files in the test's own folder: lintian leaves its
@@ -28,16 +31,13 @@ dbgsym=$scratch/out/tavrek-editors-dbgsym_${version}_amd64.deb
 dsc=$scratch/out/tavrek-editors_$version.dsc
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for path in ./usr/bin/varnel ./usr/bin/coffrex \
-            ./usr/share/applications/org.tavrekeditors.Varnel.desktop \
-            ./usr/share/applications/org.tavrekeditors.Coffrex.desktop \
-            ./usr/share/icons/hicolor/scalable/apps/org.tavrekeditors.Varnel.svg \
-            ./usr/share/icons/hicolor/scalable/apps/org.tavrekeditors.Coffrex.svg \
-            ./usr/share/metainfo/org.tavrekeditors.Varnel.metainfo.xml \
-            ./usr/share/metainfo/org.tavrekeditors.Coffrex.metainfo.xml \
-            ./usr/share/mime/packages/tavrek-saved-game.xml \
-            ./usr/share/man/man1/varnel.1.gz ./usr/share/man/man1/coffrex.1.gz \
-            ./usr/share/doc/tavrek-editors/copyright; do
+paths=(./usr/share/mime/packages/tavrek-saved-game.xml ./usr/share/doc/tavrek-editors/copyright)
+for program in $programs; do
+  id=$(editor_fact "$list" "$program" id)
+  paths+=(./usr/bin/$program ./usr/share/applications/$id.desktop ./usr/share/icons/hicolor/scalable/apps/$id.svg
+          ./usr/share/metainfo/$id.metainfo.xml ./usr/share/man/man1/$program.1.gz)
+done
+for path in "${paths[@]}"; do
   grep -qxF "$path" <<<"$contents" || fail "$path is not in the package"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = tavrek-editors ] || fail "the package has another name"
@@ -53,9 +53,9 @@ names Recommends | grep -qxF qt6-wayland || fail "the package does not recommend
 
 # Unpacked, each desktop entry starts its program and its window appears.
 dpkg-deb -x "$deb" "$scratch/root"
-for entry in Varnel:"TAVREK2 Race Editor 1.2" Coffrex:"Tavrek Bucks"; do
-  id=org.tavrekeditors.${entry%%:*}
-  caption=${entry#*:}
+for program in $programs; do
+  id=$(editor_fact "$list" "$program" id)
+  caption=$(editor_fact "$list" "$program" caption)
   exec=$(sed -n 's/^Exec=//p' "$scratch/root/usr/share/applications/$id.desktop")
   "$here/../../scripts/with-xvfb" bash "$here/../smoke/window-on-xvfb.sh" "$scratch/root/usr/bin/$exec" "$caption" >/dev/null ||
     fail "$exec from the package's $id.desktop showed no window"
@@ -63,7 +63,7 @@ done
 
 # The debugging symbols of each program, under its build ID.
 dpkg-deb -x "$dbgsym" "$scratch/debug"
-for program in varnel coffrex; do
+for program in $programs; do
   id=$(readelf -n "$scratch/root/usr/bin/$program" | sed -n 's/^ *Build ID: //p')
   symbols=$scratch/debug/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug
   [ -f "$symbols" ] || fail "the -dbgsym package has no symbols for $program (build ID $id)"
@@ -86,7 +86,7 @@ done <"$scratch/tree-files"
 # Debian's hardening flags (debian/rules): fortified functions, the stack
 # protector, read-only relocations, bound at start, position-independent.
 # (Control-flow protection is not among Debian 12's flags.)
-for program in varnel coffrex; do
+for program in $programs; do
   hardening-check --nocfprotection "$scratch/root/usr/bin/$program" >"$scratch/hardening" ||
     { cat "$scratch/hardening"; fail "$program lacks a hardening flag"; }
 done

@@ -2,12 +2,15 @@
 # SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a build into a scratch folder and checks what a desktop finds
-# there: both programs, a valid desktop entry, icon, AppStream file and manual
-# page for each, and that each desktop entry really starts its program.
+# there: every editor's program (as the build lists them), a valid desktop
+# entry, icon, AppStream file and manual page for each, and that each desktop
+# entry really starts its program.
 # Usage: check-installed-tree.sh BUILD_DIR
 set -euo pipefail
 build=$1
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/editors.sh"
+list=$build/editors.txt
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 
@@ -47,8 +50,11 @@ check_app() {
   echo "ok: $id"
 }
 
-check_app org.tavrekeditors.Varnel varnel "TAVREK2 Race Editor" "TAVREK2 Race Editor 1.2"
-check_app org.tavrekeditors.Coffrex coffrex "TAVREK Bucks" "Tavrek Bucks"
+programs=$(editors "$list")
+for program in $programs; do
+  check_app "$(editor_fact "$list" "$program" id)" "$program" "$(editor_fact "$list" "$program" title)" \
+    "$(editor_fact "$list" "$program" caption)"
+done
 
 # The saved game's type: the MIME database takes it in, and knows a saved
 # game by its name in any case.
@@ -62,5 +68,5 @@ rm -rf "$root/mime-check"
 echo "ok: the saved game's MIME type"
 
 # Nothing else is installed: no test, demo or development files.
-unexpected=$(cd "$root" && find . -type f | grep -v -E '^\./usr/(bin/(varnel|coffrex)|share/(applications|metainfo|icons/hicolor/scalable/apps|man/man1|doc/tavrek-editors|mime/packages)/)' || true)
+unexpected=$(cd "$root" && find . -type f | grep -v -E '^\./usr/(bin/('"$(paste -s -d '|' <<<"$programs")"')|share/(applications|metainfo|icons/hicolor/scalable/apps|man/man1|doc/tavrek-editors|mime/packages)/)' || true)
 [ -z "$unexpected" ] || fail "unexpected files installed: $unexpected"

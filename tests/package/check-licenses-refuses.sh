@@ -18,12 +18,12 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 folder=$scratch/tavrek-editors-windows-x64
 mkdir -p "$folder/licenses" "$folder/platforms"
-touch "$folder/varnel.exe" "$folder/Qt6Core.dll" "$folder/platforms/qwindows.dll" "$folder/COPYRIGHT.txt" \
+touch "$folder/editor.exe" "$folder/Qt6Core.dll" "$folder/platforms/qwindows.dll" "$folder/COPYRIGHT.txt" \
   "$folder/licenses/GPL-3.0.txt" "$folder/licenses/Qt.txt"
 cat >"$folder/licenses/README.txt" <<'INDEX'
 The licences of everything in the folder above.
 
-varnel.exe
+editor.exe
     The editor.
     Licence: ../COPYRIGHT.txt, GPL-3.0.txt
 
@@ -46,14 +46,14 @@ rm "$folder/libextra-1.dll"
 mkdir "$folder/styles" && touch "$folder/styles/qwindowsvistastyle.dll"
 refused "styles/qwindowsvistastyle.dll has no licence entry"
 rm -r "$folder/styles"
-touch "$folder/coffrex.exe"
-refused "coffrex.exe has no licence entry"
-rm "$folder/coffrex.exe"
+touch "$folder/another-editor.exe"
+refused "another-editor.exe has no licence entry"
+rm "$folder/another-editor.exe"
 rm "$folder/licenses/Qt.txt"
 refused "platforms/qwindows.dll: its licence Qt.txt is not in the licenses folder"
 touch "$folder/licenses/Qt.txt"
 rm "$folder/COPYRIGHT.txt"
-refused "varnel.exe: its licence ../COPYRIGHT.txt is not in the licenses folder"
+refused "editor.exe: its licence ../COPYRIGHT.txt is not in the licenses folder"
 touch "$folder/COPYRIGHT.txt"
 rm "$folder/licenses/README.txt"
 refused "has no licenses/README.txt"
@@ -64,7 +64,8 @@ mkdir -p "$qt/src/3rdparty/newcodec" "$qt/LICENSES"
 printf '{ "Id": "newcodec", "Name": "A new codec", "LicenseId": "MIT", "LicenseFile": "LICENSE" }\n' \
   >"$qt/src/3rdparty/newcodec/qt_attribution.json"
 printf 'Version: 6.4.2+dfsg-10\n' >"$scratch/qt6-base.dsc"
-if output=$(python3 "$make" "$folder" "$qt" "$scratch/qt6-base.dsc" 1.2.0 2>&1); then
+printf 'editor.program=editor\n' >"$scratch/editors.txt"
+if output=$(python3 "$make" "$folder" "$qt" "$scratch/qt6-base.dsc" 1.2.0 "$scratch/editors.txt" 2>&1); then
   fail "make-licenses.py took a Qt source with third-party code it does not place"
 fi
 grep -qF "qt-third-party.txt does not name: newcodec" <<<"$output" || fail "make-licenses.py said: $output"

@@ -11,17 +11,7 @@
 # Usage: desktop-entry-on-xvfb.sh PROGRAM CAPTION DESKTOP-FILE
 set -euo pipefail
 program=$1 caption=$2 entry=$3
-[ -n "${DISPLAY:-}" ] || { echo "DISPLAY is not set: run this through scripts/with-xvfb"; exit 1; }
-
-work=$(mktemp -d)
-program_pid=""
-cleanup() {
-  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; cat "$work/program.log" 2>/dev/null || true; exit 1; }
+source "$(dirname "$0")/program-test-support.sh"
 
 name=$(basename "$entry" .desktop)
 key() { sed -n "s/^$1=//p" "$entry"; }
@@ -31,20 +21,13 @@ wm_class=$(key StartupWMClass)
 
 # Starts the program with the data folders given (its icon themes are there
 # and nowhere else: no home folder of the user's) and sets window= to its window.
-window=""
 start() {
   local data=$1
   mkdir -p "$work/home"
   (cd "$work" && HOME=$work/home XDG_DATA_HOME=$work/home/share XDG_DATA_DIRS=$data QT_QPA_PLATFORM=xcb \
     exec "$program") >"$work/program.log" 2>&1 &
   program_pid=$!
-  for _ in $(seq 200); do
-    window=$(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | head -n 1) || true
-    [ -n "$window" ] && return 0
-    kill -0 "$program_pid" 2>/dev/null || fail "$program exited early"
-    sleep 0.1
-  done
-  fail "no window captioned \"$caption\" appeared"
+  wait_for_window "$caption"
 }
 stop() {
   kill "$program_pid"

@@ -16,17 +16,7 @@ shift 2
 runner=("$@")
 platform=xcb
 [ ${#runner[@]} -eq 0 ] || platform=windows
-[ -n "${DISPLAY:-}" ] || { echo "DISPLAY is not set: run this through scripts/with-xvfb"; exit 1; }
-
-work=$(mktemp -d)
-program_pid=""
-cleanup() {
-  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; cat "$work/program.log" 2>/dev/null || true; exit 1; }
+source "$(dirname "$0")/program-test-support.sh"
 
 # Qt's options for every program (Fusion is Qt's own style here, so another
 # is asked for), and those it takes on an X11 session, each line tried on
@@ -48,14 +38,8 @@ look() {
   (cd "$work" && XDG_SESSION_TYPE=x11 QT_QPA_PLATFORM=$platform exec "${runner[@]}" "$program" "$@") \
     >"$work/program.log" 2>&1 &
   program_pid=$!
-  local window="" _
-  for _ in $(seq 600); do
-    window=$(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | head -n 1) || true
-    [ -n "$window" ] && break
-    kill -0 "$program_pid" 2>/dev/null || fail "$program $* exited early"
-    sleep 0.1
-  done
-  [ -n "$window" ] || fail "$program $*: no window captioned \"$caption\" appeared"
+  wait_for_window "$caption" "$program${*:+ $*}"
+  local _
   { xprop -id "$window" WM_NAME WM_CLASS
     xwininfo -id "$window" | grep -E 'Absolute upper-left|^  Width|^  Height'; } >"$work/$label.window"
   local previous=""

@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Checks a Windows program folder: it holds both programs and exactly the
-# DLLs and plugins they load (each DLL imported by a program, a plugin or
-# another DLL of the folder; each import found in the folder or in Windows
-# itself), stripped of symbols, each with its licence in the licenses folder.
-# Usage: check-program-folder.sh FOLDER SYSTEM32
+# Checks a Windows program folder: it holds every editor's program (as
+# EDITORS_LIST, a build's editors.txt, lists them) and exactly the DLLs and
+# plugins they load (each DLL imported by a program, a plugin or another DLL
+# of the folder; each import found in the folder or in Windows itself),
+# stripped of symbols, each with its licence in the licenses folder.
+# Usage: check-program-folder.sh FOLDER SYSTEM32 EDITORS_LIST
 set -euo pipefail
-folder=$1 system32=$2
+folder=$1 system32=$2 list=$3
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/editors.sh"
 objdump=x86_64-w64-mingw32-objdump
 fail() { echo "FAIL: $*"; exit 1; }
 
-for program in varnel.exe coffrex.exe; do [ -f "$folder/$program" ] || fail "no $program"; done
+programs=$(editors "$list")
+for program in $programs; do [ -f "$folder/$program.exe" ] || fail "no $program.exe"; done
 [ -f "$folder/platforms/qwindows.dll" ] || fail "no platforms/qwindows.dll"
 
 imports() { "$objdump" -p "$1" | sed -n 's/^\s*DLL Name: //p'; }
@@ -54,4 +57,4 @@ for binary in "$folder"/*.exe "$folder"/*.dll "$folder"/*/*.dll; do
 done
 /usr/bin/python3 "$here/../../packaging/windows/check-licenses.py" "$folder" >/dev/null ||
   fail "a program or DLL of the folder has no licence"
-echo "the folder holds both programs and only what they load, each with its licence: $(cd "$folder" && find . -type f | sort | tr '\n' ' ')"
+echo "the folder holds every editor's program ($(echo $programs)) and only what they load, each with its licence: $(cd "$folder" && find . -type f | sort | tr '\n' ' ')"

@@ -35,12 +35,13 @@ ln -s ../drive_c/Games "$WINEPREFIX/dosdevices/g:"
 # TARGET, with its Start-menu entries leading there.
 still_installed_in() {
   installed_as "$new" "$installed" || fail "$1: the install is not the new version, whole: $(cd "$installed" && find . | sort | tr '\n' ' ')"
-  local listed entry
+  local listed entries entry
   listed=$("${run[@]}" reg query "$uninstall_key" || true)
   grep -qiE "InstallLocation +REG_SZ +${target//\\/\\\\}\$" <<<"$listed" || fail "$1: the install is listed elsewhere: $listed"
-  for entry in "TAVREK2 Race Editor.lnk" "TAVREK Bucks.lnk"; do
+  entries=$(start_menu_entries "$build")
+  while IFS= read -r entry; do
     strings -a "$menu/$entry" | grep -qiF "$target\\" || fail "$1: the Start-menu entry $entry leads elsewhere than $target"
-  done
+  done <<<"$entries"
 }
 
 for alias in 'C:\EditorsLink' 'G:\Editors'; do

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The TAVREK editors maintainers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# An install never mixes old and new files: with the race editor running from
-# the install folder of a fresh wine prefix, a silent install, a silent
-# uninstall and the quiet uninstall registered among the installed programs
-# (run whole, as a package manager runs it) end with exit code 2 and change
-# nothing, byte for byte (every file of the earlier install marked so that a
-# replaced one would show); an install with its pages asks to close the
-# editors, and once they are closed, Retry installs the whole new version.
+# An install never mixes old and new files: with an editor (the first that
+# the build lists, the race editor) running from the install folder of a
+# fresh wine prefix, a silent install, a silent uninstall and the quiet
+# uninstall registered among the installed programs (run whole, as a package
+# manager runs it) end with exit code 2 and change nothing, byte for byte
+# (every file of the earlier install marked so that a replaced one would
+# show); an install with its pages asks to close the editors, and once they
+# are closed, Retry installs the whole new version.
 # Usage: installer-over-running-editor.sh PACKAGE_DIR BUILD_DIR RUN_REGISTERED
 set -euo pipefail
 packages=$1 build=$2 run_registered_exe=$3
@@ -25,7 +26,7 @@ cleanup() {
 trap cleanup EXIT
 new_wine_prefix "$build/wineprefix-running-editor"
 run=(bash "$windows_scripts/wine-run" "$WINEPREFIX" "")
-start_xvfb
+start_xvfb "$work" || fail "no X server for the editor"
 unzip -q "$zip" -d "$work/new"
 new=$work/new/$(basename "$zip" .zip)
 
@@ -35,10 +36,11 @@ install_state >"$work/before"
 unchanged() { install_state >"$work/after"; diff "$work/before" "$work/after" >"$work/difference"; }
 failure_details=$work/difference
 
-(cd "$work" && exec "${run[@]}" "$installed/varnel.exe") >"$work/editor.log" 2>&1 &
+editor=$(editors "$build/editors.txt" | head -n 1)
+(cd "$work" && exec "${run[@]}" "$installed/$editor.exe") >"$work/editor.log" 2>&1 &
 editor_pid=$!
 watched_pid=$editor_pid
-focus_window "TAVREK2 Race Editor 1.2"
+focus_window "$(editor_fact "$build/editors.txt" "$editor" caption)"
 
 status=0
 "${run[@]}" "$setup" /S "/D=$target" || status=$?
@@ -71,7 +73,7 @@ unchanged || fail "the install with its pages changed the install while asking"
 # the keyboard does not reach it while the installer's question is the
 # active window.
 watched_pid=""
-"${run[@]}" taskkill /im varnel.exe >/dev/null
+"${run[@]}" taskkill /im "$editor.exe" >/dev/null
 wait_until "the editor's exit" program_has_exited "$editor_pid"
 editor_pid=""
 # The question is the smaller of the two windows.

@@ -3,9 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the portable zip's folder; installs silently into a scratch folder
 # of a fresh wine prefix, checks the Start-menu entries and the entry among
-# the installed programs, runs both programs from where the installer put
-# them (without any DLL from the build); installs into a second folder, which
-# removes the first install; and uninstalls silently.
+# the installed programs, runs every editor's program from where the
+# installer put it (without any DLL from the build); installs into a second
+# folder, which removes the first install; and uninstalls silently.
 # Usage: installer-under-wine.sh PACKAGE_DIR BUILD_DIR
 set -euo pipefail
 packages=$1 build=$2
@@ -20,7 +20,8 @@ run=(bash "$windows_scripts/wine-run" "$WINEPREFIX" "")
 "${run[@]}" cmd /c exit 0 >/dev/null
 
 unzip -q "$zip" -d "$work"
-bash "$here/check-program-folder.sh" "$work/$(basename "$zip" .zip)" "$WINEPREFIX/drive_c/windows/system32"
+bash "$here/check-program-folder.sh" "$work/$(basename "$zip" .zip)" "$WINEPREFIX/drive_c/windows/system32" \
+  "$build/editors.txt"
 
 programs=$(find "$WINEPREFIX/drive_c/users" -path '*/Start Menu/Programs' -type d -print -quit)
 [ -n "$programs" ] || fail "the prefix has no Start menu"
@@ -29,13 +30,14 @@ menu="$programs/TAVREK Editors"
 installed_in() {
   local target=$1 installed=$2
   [ -f "$installed/Uninstall.exe" ] || fail "nothing installed in $target"
-  bash "$here/check-program-folder.sh" "$installed" "$WINEPREFIX/drive_c/windows/system32"
-  local entry link
-  for entry in "TAVREK2 Race Editor.lnk" "TAVREK Bucks.lnk"; do
+  bash "$here/check-program-folder.sh" "$installed" "$WINEPREFIX/drive_c/windows/system32" "$build/editors.txt"
+  local entries entry link
+  entries=$(start_menu_entries "$build")
+  while IFS= read -r entry; do
     [ -f "$menu/$entry" ] || fail "no Start-menu entry $entry"
     link=$(strings -a "$menu/$entry")
     grep -qiF "$target\\" <<<"$link" || fail "the Start-menu entry $entry leads elsewhere than $target"
-  done
+  done <<<"$entries"
   local listed
   listed=$("${run[@]}" reg query "$uninstall_key" || true)
   grep -qF "$target\\Uninstall.exe" <<<"$listed" || fail "no uninstaller of $target among the installed programs: $listed"
@@ -50,9 +52,10 @@ first='C:\users\'"$user"'\AppData\Local\Programs\TAVREK Editors'
 first_installed="$WINEPREFIX/drive_c/users/$user/AppData/Local/Programs/TAVREK Editors"
 "${run[@]}" "$setup" /S || fail "the install ended with $?"
 installed_in "$first" "$first_installed"
-for kind in race treasury; do
-  program=$first_installed/varnel.exe; [ $kind = treasury ] && program=$first_installed/coffrex.exe
-  WINEPREFIX_TO_CHECK=$WINEPREFIX bash "$here/program-under-wine.sh" $kind "$program" "${run[@]}"
+programs=$(editors "$build/editors.txt")
+for program in $programs; do
+  WINEPREFIX_TO_CHECK=$WINEPREFIX bash "$here/program-under-wine.sh" "$build/editors.txt" "$first_installed/$program.exe" \
+    "${run[@]}"
 done
 
 # Into a second folder: the first install goes, through its own uninstaller;
@@ -72,4 +75,4 @@ wait_for_wine_programs
 [ -e "$second_installed" ] && fail "the uninstaller left $second: $(cd "$second_installed" && find . | tr '\n' ' ')"
 [ -e "$menu" ] && fail "the uninstaller left the Start-menu folder"
 "${run[@]}" reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstaller left its entry among the installed programs"
-echo "installed, started both programs from the installed folder, installed into a second folder in place of the first, uninstalled"
+echo "installed, started every editor's program from the installed folder, installed into a second folder in place of the first, uninstalled"

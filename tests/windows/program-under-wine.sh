@@ -5,7 +5,9 @@
 # the system's Open dialog and cancels it, then opens a saved game with the
 # keyboard through it, makes one edit, saves, quits, and checks every byte of
 # the file.
-# Usage: program-under-wine.sh race|treasury PROGRAM.exe RUNNER...
+# Usage: program-under-wine.sh EDITORS_LIST PROGRAM.exe RUNNER...
+# EDITORS_LIST is a build's editors.txt: the program's caption, keys and what
+# it edits (the race or the treasury, each with its own edit) are its facts.
 # RUNNER is the command that runs a Windows program (scripts/windows/wine-run
 # with its prefix and DLL folders). WINEPREFIX_TO_CHECK is that prefix: the
 # test checks that the program left no registry key and no file in the user's
@@ -18,16 +20,26 @@ set -euo pipefail
 export PYTHONPATH
 PYTHONPATH=$(cd "$(dirname "$0")" && pwd)  # saved_game_fields.py: the fields' offsets, read where it is
 export PYTHONDONTWRITEBYTECODE=1          # and no cache of it written beside it
-kind=$1 program=$2
+list=$1 program=$2
 shift 2
 runner=("$@")
 source "$(dirname "$0")/wine-test-support.sh"
+editor=$(basename "$program" .exe)
+kind=$(editor_fact "$list" "$editor" edits)
+caption=$(editor_fact "$list" "$editor" caption)
+open_key=$(editor_fact "$list" "$editor" open-key)
+save_key=$(editor_fact "$list" "$editor" save-key)
+quit_key=$(editor_fact "$list" "$editor" quit-key)
+case $kind in
+  race | treasury) ;;
+  *) fail "this test has no edit for an editor of the $kind" ;;
+esac
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/editors-wine-XXXXXX")
 trap end_program_test EXIT
 failure_details=$work/program.log
 
-start_xvfb
+start_xvfb "$work" || fail "no X server for the program"
 
 # A saved game of our own: a pattern that differs from byte to byte, and in
 # the editors' fields a plain default race and a treasury of 1000 BC.
@@ -42,7 +54,6 @@ open(sys.argv[1], "wb").write(game)
 PY
 cp "$work/GAME.GAM" "$work/BEFORE.GAM"
 
-if [ "$kind" = race ]; then caption="TAVREK2 Race Editor 1.2"; else caption="Tavrek Bucks"; fi
 user_files() { find "$WINEPREFIX_TO_CHECK/drive_c/users" -type f -newer "$work/BEFORE.GAM" 2>/dev/null | sort; }
 # The prefix's wine processes of an earlier step (an install, say) ended,
 # so that its desktop process starts anew on this test's X server.
@@ -55,7 +66,7 @@ watched_pid=$program_pid
 
 open_dialog() {
   focus_window "$caption"
-  if [ "$kind" = race ]; then xdotool key F3; else xdotool key alt+o; fi
+  xdotool key "$open_key"
   focus_window Open
 }
 # The system's Open dialog, first cancelled with the keyboard: the program carries on.
@@ -71,12 +82,12 @@ wait_until "the Open dialog closing" has_no_window Open
 focus_window "$caption"
 if [ "$kind" = race ]; then
   # The government list has the focus: the next government, then File > Save.
-  xdotool key --delay 80 Down F2
+  xdotool key --delay 80 Down "$save_key"
 else
   # The amount has the focus: type a new one over it, then Save.
   xdotool key --delay 80 Home shift+End
   xdotool type --delay 50 1234
-  xdotool key alt+s
+  xdotool key "$save_key"
 fi
 
 game_as_expected() {
@@ -101,7 +112,7 @@ failure_details=$work/difference
 wait_until "the saved game holding the expected bytes" game_as_expected
 failure_details=$work/program.log
 
-if [ "$kind" = race ]; then xdotool key ctrl+x; else xdotool key alt+q; fi
+xdotool key "$quit_key"
 watched_pid=""
 wait_until "the program's exit" program_has_exited "$program_pid"
 wait "$program_pid" || fail "the program exited with $?"

@@ -52,7 +52,7 @@ left_as_before() {
 drive_state >"$work/drive-before"
 "${run[@]}" "$setup" /S || fail "the install ended with $?"
 "${run[@]}" "$setup" /S || fail "the install over itself ended with $?"
-[ -f "$installed/varnel.exe" ] || fail "nothing installed in $installed"
+[ -f "$installed/$(editors "$build/editors.txt" | head -n 1).exe" ] || fail "nothing installed in $installed"
 status=0
 run_registered "$run_registered_exe" QuietUninstallString || status=$?
 [ $status -eq 0 ] || fail "the registered quiet uninstall ended with $status"

@@ -6,7 +6,8 @@
 # Sourced, not run; the test sets work= (its scratch folder) first, and calls
 # cleanup_wine_test from its EXIT trap.
 windows_scripts=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../scripts/windows" && pwd)
-source "$windows_scripts/common.sh"  # use_wine_prefix
+source "$windows_scripts/common.sh"  # use_wine_prefix, start_xvfb
+source "$windows_scripts/../editors.sh"
 
 # A step that fails without calling fail (a command that set -e stops on)
 # still says which it was, and where.
@@ -43,15 +44,6 @@ wait_until() {
   [ $((SECONDS - started)) -lt 10 ] || echo "(waited $((SECONDS - started)) s for $description)"
 }
 program_has_exited() { ! kill -0 "$1" 2>/dev/null; }
-
-# start_xvfb: a private X server for the test's windows (DISPLAY is set).
-xvfb_pid=""
-start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  xvfb_pid=$!
-  wait_until "Xvfb's start" test -s "$work/display"
-  export DISPLAY=":$(head -n 1 "$work/display")"
-}
 
 # new_wine_prefix FOLDER: a fresh prefix of the test's own (WINEPREFIX is set),
 # removed by cleanup_wine_test with the folder its wine server used in /tmp.
@@ -104,7 +96,7 @@ end_wine_prefixes() {
 }
 cleanup_wine_test() {
   end_wine_prefixes
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  stop_xvfb
   rm -rf "$work"
 }
 
@@ -156,6 +148,14 @@ focused_on() { window=$(window_captioned "$1") && timeout "$hang_limit" xdotool 
 folder_state() {
   (cd "$1" && find . -type d | sort && find . ! -type d -printf '%p %s %T@\n' | sort &&
     find . -type f -print0 | sort -z | xargs -0 -r sha256sum)
+}
+
+# start_menu_entries BUILD: the Start-menu entry of each editor that the
+# build lists, one a line: its title, as a link.
+start_menu_entries() {
+  local programs program
+  programs=$(editors "$1/editors.txt") || return 1
+  for program in $programs; do echo "$(editor_fact "$1/editors.txt" "$program" title).lnk"; done
 }
 
 # find_packages FOLDER: the zip and the installer under test, as zip= and setup=.
